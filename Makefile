@@ -1,0 +1,46 @@
+# The two commands of the quick start, and a few more for development.
+#   make run     set up, build and open the game
+#   make check   set up, build and run every test, in the debug and the sanitizer builds
+
+# CI turns every warning into an error.
+WERROR := $(if $(CI),ON,OFF)
+CONFIGURE_FLAGS := -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps run check check-dev check-asan bench format format-check clean
+
+all: check
+
+deps:
+	@tools/install-deps
+
+run: deps
+	cmake --preset release $(CONFIGURE_FLAGS)
+	cmake --build --preset release --target trimorra -j $(JOBS)
+	build/release/ui/trimorra
+
+check: check-dev check-asan
+
+check-dev: deps
+	cmake --preset dev $(CONFIGURE_FLAGS)
+	cmake --build --preset dev -j $(JOBS)
+	ctest --preset dev -j $(JOBS)
+
+check-asan: deps
+	cmake --preset asan $(CONFIGURE_FLAGS)
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+bench: deps
+	cmake --preset release $(CONFIGURE_FLAGS)
+	cmake --build --preset release --target game_bench -j $(JOBS)
+	build/release/bench/game_bench
+
+format:
+	tools/format
+
+format-check:
+	tools/format --check
+
+clean:
+	rm -rf build
