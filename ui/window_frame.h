@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+#include "twips.h"
+
+namespace trimorra::ui {
+
+enum class Border { FixedSingle, FixedDialog };
+
+// How a window of the game sits on the desktop: its caption, where its client area opens on
+// the screen and how big it is, its border, and whether it has a taskbar entry.
+struct WindowFrame {
+    const char* caption;  // UTF-8
+    TwipsRect client;     // left, top: the client area's top-left corner on the screen
+    Border border;
+    bool taskbarEntry;
+};
+
+// Gives a top-level widget the frame: fixed client size, a close box and no minimise or
+// maximise box, the ladybird icon, and the requested client position.
+void ApplyFrame(QWidget& window, const WindowFrame& frame);
+
+// Shows a framed window without an owner and not modal; brings it to the front when it is
+// shown already. Re-asserts the taskbar state, which some window managers drop on hiding.
+void ShowFrame(QWidget& window, const WindowFrame& frame);
+
+}  // namespace trimorra::ui
