@@ -1,5 +1,6 @@
 #include "pictures.h"
 
+#include <QPixmapCache>
 #include <QString>
 #include <array>
 
@@ -23,17 +24,24 @@ constexpr std::array<PictureFiles, 7> kFiles = {{
     {":/assets/quit_icon.ico", ":/assets/quit_icon@2x.ico"},
 }};
 
-const PictureFiles& FilesOf(Picture picture) { return kFiles[static_cast<std::size_t>(picture)]; }
+const PictureFiles& FilesOf(Picture picture) {
+    return kFiles[static_cast<std::size_t>(picture)];
+}
 
 }  // namespace
 
+// Pictures are decoded once and then shared: every mark picture of the board paints the same
+// pixmap.
 QPixmap LoadPicture(Picture picture, qreal devicePixelRatio) {
-    const PictureFiles& files = FilesOf(picture);
-    if (devicePixelRatio <= 1.0) {
-        return QPixmap(QString::fromLatin1(files.normal));
+    const bool doubled = devicePixelRatio > 1.0;
+    const QString file =
+        QString::fromLatin1(doubled ? FilesOf(picture).doubled : FilesOf(picture).normal);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(file, &pixmap)) {
+        pixmap.load(file);
+        pixmap.setDevicePixelRatio(doubled ? 2.0 : 1.0);
+        QPixmapCache::insert(file, pixmap);
     }
-    QPixmap pixmap(QString::fromLatin1(files.doubled));
-    pixmap.setDevicePixelRatio(2.0);
     return pixmap;
 }
 
@@ -45,6 +53,8 @@ QIcon ButtonIcon(Picture picture) {
     return icon;
 }
 
-QIcon LadybirdIcon() { return ButtonIcon(Picture::LadybirdIcon); }
+QIcon LadybirdIcon() {
+    return ButtonIcon(Picture::LadybirdIcon);
+}
 
 }  // namespace trimorra::ui

@@ -10,7 +10,9 @@ namespace trimorra::ui {
 // 15 twips make one pixel; Qt's device pixel ratio scales the pixels from there on.
 inline constexpr int kTwipsPerPixel = 15;
 
-constexpr int TwipsToPixels(int twips) { return twips / kTwipsPerPixel; }
+constexpr int TwipsToPixels(int twips) {
+    return twips / kTwipsPerPixel;
+}
 
 // A rectangle in twips: left, top, width, height.
 struct TwipsRect {
@@ -31,7 +33,9 @@ constexpr QRect ToPixels(TwipsRect r) {
             TwipsToPixels(r.height)};
 }
 
-constexpr QPoint ToPixels(TwipsPoint p) { return {TwipsToPixels(p.x), TwipsToPixels(p.y)}; }
+constexpr QPoint ToPixels(TwipsPoint p) {
+    return {TwipsToPixels(p.x), TwipsToPixels(p.y)};
+}
 
 constexpr QSize ToPixels(int width, int height) {
     return {TwipsToPixels(width), TwipsToPixels(height)};

@@ -1,0 +1,261 @@
+// The board window on its own: its layout, what a click at a point reaches, and what it draws.
+
+#include <QPushButton>
+#include <QTest>
+
+#include "fixed_draws.h"
+#include "form1.h"
+#include "pictures.h"
+
+using trimorra::Board;
+using trimorra::Cell;
+using trimorra::Mark;
+using trimorra::ui::Form1;
+
+namespace {
+
+class RecordingAnnouncer final : public trimorra::Announcer {
+public:
+    void Announce(std::string_view text) override { texts.emplace_back(text); }
+    std::vector<std::string> texts;
+};
+
+class CountingWindows final : public trimorra::ui::SecondaryWindows {
+public:
+    void ShowAbout() override { ++about; }
+    void ShowAide() override { ++aide; }
+    int about = 0;
+    int aide = 0;
+};
+
+QPoint FromTwips(int x, int y) {
+    return {x / 15, y / 15};
+}
+
+}  // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private:
+    RecordingAnnouncer announcer_;
+    CountingWindows windows_;
+    FixedClock clock_;
+    FixedGenerator generator_;
+    std::unique_ptr<Form1> form_;
+
+    QWidget* Child(const char* name) { return form_->findChild<QWidget*>(QLatin1String(name)); }
+
+    // A click at a point of the client area, delivered as the window system would: to the
+    // topmost element there.
+    void ClickAt(QPoint p) { QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, p); }
+
+    QImage Grab() { return form_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+private Q_SLOTS:
+    void init() {
+        form_ = std::make_unique<Form1>(announcer_, windows_, clock_, generator_);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        announcer_.texts.clear();
+        windows_ = {};
+    }
+    void cleanup() { form_.reset(); }
+
+    void window() {
+        QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Trimorra"));
+        QCOMPARE(form_->size(), QSize(327, 339));
+        QCOMPARE(form_->minimumSize(), form_->maximumSize());
+        const Qt::WindowFlags flags = form_->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(flags & Qt::WindowSystemMenuHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!form_->windowIcon().isNull());
+    }
+
+    void geometry_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("a1") << "a1" << QRect(8, 8, 105, 97);
+        QTest::newRow("b2") << "b2" << QRect(112, 104, 105, 97);
+        QTest::newRow("c3") << "c3" << QRect(216, 200, 105, 97);
+        QTest::newRow("a1o") << "a1o" << QRect(8, 8, 96, 90);
+        QTest::newRow("a1x") << "a1x" << QRect(16, 8, 96, 90);
+        QTest::newRow("b3o") << "b3o" << QRect(216, 104, 96, 90);
+        QTest::newRow("c2x") << "c2x" << QRect(120, 200, 96, 90);
+        QTest::newRow("Line1") << "Line1" << QRect(111, 8, 3, 289);
+        QTest::newRow("Line2") << "Line2" << QRect(215, 8, 3, 289);
+        QTest::newRow("Line3") << "Line3" << QRect(8, 103, 313, 3);
+        QTest::newRow("Line4") << "Line4" << QRect(8, 199, 313, 3);
+        QTest::newRow("Command2") << "Command2" << QRect(8, 296, 33, 41);
+        QTest::newRow("Command3") << "Command3" << QRect(40, 296, 33, 41);
+        QTest::newRow("Command1") << "Command1" << QRect(288, 296, 33, 41);
+    }
+    void geometry() {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        QWidget* element = form_->findChild<QWidget*>(name);
+        QVERIFY(element);
+        QCOMPARE(element->geometry(), place);
+    }
+
+    void startsWithEveryMarkHidden() {
+        for (Cell cell : trimorra::kBoardOrder) {
+            const QString name = QString::fromLatin1(trimorra::Name(cell).data(), 2);
+            QVERIFY(Child(qPrintable(name + QLatin1Char('x')))->isHidden());
+            QVERIFY(Child(qPrintable(name + QLatin1Char('o')))->isHidden());
+        }
+        QCOMPARE(form_->board(), Board{});
+    }
+
+    void buttons_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("information") << "Command2"
+                                     << "Infos";
+        QTest::newRow("help") << "Command3"
+                              << "Aide";
+        QTest::newRow("quit") << "Command1"
+                              << "Quitter";
+    }
+    void buttons() {
+        QFETCH(QString, name);
+        QFETCH(QString, tooltip);
+        auto* button = form_->findChild<QPushButton*>(name);
+        QVERIFY(button);
+        QCOMPARE(button->toolTip(), tooltip);
+        QVERIFY(button->text().isEmpty());
+        QVERIFY(!button->icon().isNull());
+    }
+
+    void focusStartsOnQuitAndTabsThroughTheButtons() {
+        QApplication::setActiveWindow(form_.get());
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QCOMPARE(QApplication::focusWidget(), Child("Command1"));
+        QCOMPARE(Child("Command1")->nextInFocusChain(), Child("Command2"));
+        QCOMPARE(Child("Command2")->nextInFocusChain(), Child("Command3"));
+        for (const char* name : {"a1", "b2", "a1x", "a1o", "Line1"}) {
+            QCOMPARE(Child(name)->focusPolicy(), Qt::NoFocus);
+        }
+    }
+
+    // Points in twips, where the topmost element decides: the overlap strips go to the right
+    // and the lower neighbour, the buttons lie over the cells, the margins do nothing.
+    void hitTesting_data() {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<QString>("expected");  // a cell, a button, or empty for nothing
+        QTest::newRow("middle of a1") << FromTwips(800, 800) << "a1";
+        QTest::newRow("middle of c3") << FromTwips(4000, 3700) << "c3";
+        QTest::newRow("a1|a2 strip goes right") << FromTwips(1685, 800) << "a2";
+        QTest::newRow("a1/b1 strip goes down") << FromTwips(800, 1565) << "b1";
+        QTest::newRow("b2|b3 strip goes right") << FromTwips(3245, 2000) << "b3";
+        QTest::newRow("b2/c2 strip goes down") << FromTwips(2400, 3005) << "c2";
+        QTest::newRow("a1 right edge inside") << FromTwips(1665, 800) << "a1";
+        QTest::newRow("c1 under help button") << FromTwips(700, 4450) << "Command3";
+        QTest::newRow("c1 under info button") << FromTwips(300, 4450) << "Command2";
+        QTest::newRow("c3 under quit button") << FromTwips(4500, 4450) << "Command1";
+        QTest::newRow("c1 bottom row, left of help") << FromTwips(1300, 4450) << "c1";
+        QTest::newRow("top-left margin") << FromTwips(60, 60) << "";
+        QTest::newRow("between the buttons") << FromTwips(2000, 4800) << "";
+        QTest::newRow("right margin") << FromTwips(4850, 2000) << "";
+    }
+    void hitTesting() {
+        QFETCH(QPoint, point);
+        QFETCH(QString, expected);
+        ClickAt(point);
+        const Board& board = form_->board();
+        for (Cell cell : trimorra::kBoardOrder) {
+            const bool clicked = expected == QLatin1String(trimorra::Name(cell).data(), 2);
+            QCOMPARE(board.Shows(cell, Mark::X), clicked);
+        }
+        QCOMPARE(windows_.about, expected == QLatin1String("Command2") ? 1 : 0);
+        QCOMPARE(windows_.aide, expected == QLatin1String("Command3") ? 1 : 0);
+    }
+
+    // With every draw r = 0 the computer answers b2 with a2 and then blocks a1-b2-c3 at a1.
+    void clicksPlayAndTheMarksFollowTheBoard() {
+        ClickAt(FromTwips(2400, 2200));  // b2
+        ClickAt(FromTwips(4000, 3700));  // c3
+        const Board& board = form_->board();
+        QVERIFY(board.Shows(Cell::b2, Mark::X) && board.Shows(Cell::c3, Mark::X));
+        QVERIFY(board.Shows(Cell::a2, Mark::O) && board.Shows(Cell::a1, Mark::O));
+        for (Cell cell : trimorra::kBoardOrder) {
+            const QString name = QString::fromLatin1(trimorra::Name(cell).data(), 2);
+            QCOMPARE(!Child(qPrintable(name + QLatin1Char('x')))->isHidden(),
+                     board.Shows(cell, Mark::X));
+            QCOMPARE(!Child(qPrintable(name + QLatin1Char('o')))->isHidden(),
+                     board.Shows(cell, Mark::O));
+        }
+    }
+
+    void clickOnAnOIsRefused() {
+        ClickAt(FromTwips(2400, 2200));  // b2, answered at a2
+        const Board before = form_->board();
+        ClickAt(FromTwips(2400, 800));  // a2 shows O
+        QCOMPARE(form_->board(), before);
+    }
+
+    // What the window draws for the board X b2 c3, O a1 a2.
+    void drawing() {
+        ClickAt(FromTwips(2400, 2200));
+        ClickAt(FromTwips(4000, 3700));
+        const QImage shot = Grab();
+        const QImage background =
+            trimorra::ui::LoadPicture(trimorra::ui::Picture::BoardBackground, 1.0)
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        const QImage x = trimorra::ui::LoadPicture(trimorra::ui::Picture::MarkX, 1.0).toImage();
+        const QImage o = trimorra::ui::LoadPicture(trimorra::ui::Picture::MarkO, 1.0).toImage();
+        const QRgb ink = form_->palette().color(QPalette::WindowText).rgb();
+
+        // The background, unscaled from the top-left corner, fills the margins.
+        for (QPoint p : {QPoint(0, 0), QPoint(4, 300), QPoint(326, 338), QPoint(200, 320)}) {
+            QCOMPARE(shot.pixel(p), background.pixel(p));
+        }
+        // Each mark picture is drawn where its flag is set, transparent parts showing the
+        // background, and nowhere else.
+        const QPoint xOpaque = FirstPixel(x, true, 30);
+        const QPoint oOpaque = FirstPixel(o, true, 30);
+        const QPoint oHole(48, 45);  // the middle of the ring
+        QCOMPARE(qAlpha(o.pixel(oHole)), 0);
+        for (Cell cell : trimorra::kBoardOrder) {
+            const QPoint cellTop(8 + 104 * static_cast<int>(Index(cell) % 3),
+                                 8 + 96 * static_cast<int>(Index(cell) / 3));
+            const QPoint atX = cellTop + QPoint(8, 0) + xOpaque;
+            const QPoint atO = cellTop + oOpaque;
+            const bool hasX = form_->board().Shows(cell, Mark::X);
+            const bool hasO = form_->board().Shows(cell, Mark::O);
+            QCOMPARE(shot.pixel(atX) == (x.pixel(xOpaque) | 0xff000000u), hasX);
+            QCOMPARE(shot.pixel(atO) == (o.pixel(oOpaque) | 0xff000000u), hasO);
+            if (!hasX && !hasO) {
+                QCOMPARE(shot.pixel(atX), background.pixel(atX));
+            }
+            if (hasO) {
+                QCOMPARE(shot.pixel(cellTop + oHole), background.pixel(cellTop + oHole));
+            }
+        }
+        // The horizontal grid line runs over the top rows of the X in b2 and c3.
+        for (int y : {103, 104, 105, 199, 200, 201}) {
+            QCOMPARE(shot.pixel(250, y), ink);
+            QCOMPARE(shot.pixel(150, y), ink);
+        }
+    }
+
+private:
+    // The first pixel, in reading order from row `fromRow`, that is opaque (or transparent).
+    static QPoint FirstPixel(const QImage& image, bool opaque, int fromRow) {
+        for (int y = fromRow; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if ((qAlpha(image.pixel(x, y)) == 255) == opaque) {
+                    return {x, y};
+                }
+            }
+        }
+        return {-1, -1};
+    }
+};
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"

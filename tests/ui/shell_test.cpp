@@ -1,0 +1,193 @@
+// The whole program as the player meets it: the announcements in their message box, the
+// information and help windows as single instances, and the two ways to end.
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "about_window.h"
+#include "help_window.h"
+#include "shell.h"
+
+using trimorra::Cell;
+using trimorra::Mark;
+using trimorra::ui::Shell;
+
+namespace {
+
+QPoint CellCentre(Cell cell) {
+    const int i = static_cast<int>(Index(cell));
+    return {8 + 104 * (i % 3) + 52, 8 + 96 * (i / 3) + 48};
+}
+
+// Runs `check` on the message box once it is up, then dismisses it with OK.
+void WhileAnnouncing(std::function<void(QMessageBox&)> check) {
+    QTimer::singleShot(0, [check] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        check(*box);
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+}  // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Shell> shell_;
+
+    QWidget& Form() { return shell_->form1(); }
+    void Click(Cell cell) {
+        QTest::mouseClick(Form().windowHandle(), Qt::LeftButton, {}, CellCentre(cell));
+    }
+    void Press(const char* button) {
+        Form().findChild<QPushButton*>(QLatin1String(button))->click();
+    }
+    bool MarkShown(Cell cell, char mark) {
+        const QString name = QString::fromLatin1(Name(cell).data(), 2) + QLatin1Char(mark);
+        return !Form().findChild<QWidget*>(name)->isHidden();
+    }
+
+    void ClickFirstFree() {
+        for (Cell cell : trimorra::kBoardOrder) {
+            if (shell_->form1().board().IsFree(cell)) {
+                Click(cell);
+                return;
+            }
+        }
+    }
+
+private Q_SLOTS:
+    void init() {
+        shell_ = std::make_unique<Shell>();
+        shell_->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(&Form()));
+    }
+    void cleanup() { shell_.reset(); }
+
+    void startsOnAnEmptyBoardWithoutSecondaryWindows() {
+        QVERIFY(Form().isVisible());
+        QCOMPARE(shell_->form1().board(), trimorra::Board{});
+        QVERIFY(!shell_->about());
+        QVERIFY(!shell_->aide());
+    }
+
+    // Filling the board by clicking free cells in board order always ends in one of the three
+    // announcements; the box shows it over the deciding mark and blocks the whole program.
+    void announcementIsAModalBoxOverTheDecidingMark() {
+        Press("Command3");  // a help window that must not open again while the box is up
+        shell_->aide()->hide();
+        bool announced = false;
+        for (int click = 0; click < 9 && !announced; ++click) {
+            const trimorra::Board before = shell_->form1().board();
+            WhileAnnouncing([&](QMessageBox& box) {
+                announced = true;
+                QCOMPARE(box.windowTitle(), QStringLiteral("Trimorra"));
+                const QStringList texts = {QStringLiteral("Vous avez gagné!"),
+                                           QStringLiteral("L'ordi est plus fort que vous!"),
+                                           QStringLiteral("La Partie est nulle.")};
+                QVERIFY2(texts.contains(box.text()), qPrintable(box.text()));
+                QCOMPARE(box.icon(), QMessageBox::NoIcon);
+                QCOMPARE(box.buttons().size(), 1);
+                QCOMPARE(box.windowModality(), Qt::ApplicationModal);
+                // Behind the box the board shows every mark it had before the click and the
+                // player's new X: the deciding position, not the cleared board.
+                int added = 0;
+                for (Cell cell : trimorra::kBoardOrder) {
+                    QVERIFY(!before.Shows(cell, Mark::X) || MarkShown(cell, 'x'));
+                    QVERIFY(!before.Shows(cell, Mark::O) || MarkShown(cell, 'o'));
+                    added += MarkShown(cell, 'x') && !before.Shows(cell, Mark::X);
+                }
+                QCOMPARE(added, 1);
+                // Clicks elsewhere do nothing while the box is up.
+                const trimorra::Board during = shell_->form1().board();
+                for (Cell cell : trimorra::kBoardOrder) {
+                    Click(cell);
+                }
+                QCOMPARE(shell_->form1().board(), during);
+                QTest::mouseClick(Form().windowHandle(), Qt::LeftButton, {}, QPoint(56, 316));
+                QVERIFY(shell_->aide()->isHidden());
+            });
+            ClickFirstFree();
+            QTest::qWait(0);
+        }
+        QVERIFY(announced);
+        QCOMPARE(shell_->form1().board(), trimorra::Board{});
+        for (Cell cell : trimorra::kBoardOrder) {
+            QVERIFY(!MarkShown(cell, 'x') && !MarkShown(cell, 'o'));
+        }
+    }
+
+    void secondaryWindowsAreSingleInstances_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("information") << "Command2";
+        QTest::newRow("help") << "Command3";
+    }
+    void secondaryWindowsAreSingleInstances() {
+        QFETCH(QString, button);
+        auto window = [&]() -> QWidget* {
+            return button == QLatin1String("Command2") ? static_cast<QWidget*>(shell_->about())
+                                                       : shell_->aide();
+        };
+        Press(qPrintable(button));
+        QWidget* first = window();
+        QVERIFY(first && first->isVisible());
+        Press(qPrintable(button));
+        QCOMPARE(window(), first);
+        int instances = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            instances += w->objectName() == first->objectName();
+        }
+        QCOMPARE(instances, 1);
+        first->findChild<QPushButton*>(QStringLiteral("Command1"))->click();  // "ok"
+        QVERIFY(first->isHidden());
+        Press(qPrintable(button));
+        QCOMPARE(window(), first);
+        QVERIFY(first->isVisible());
+        first->close();
+        Press(qPrintable(button));
+        QCOMPARE(window(), first);
+        QVERIFY(first->isVisible());
+        // The board stays playable beside it.
+        Click(Cell::b2);
+        QVERIFY(shell_->form1().board().Shows(Cell::b2, Mark::X));
+    }
+
+    // Both ways to end leave the event loop with status 0, whatever else is shown.
+    void ending_data() {
+        QTest::addColumn<bool>("byCloseBox");
+        QTest::addColumn<int>("aide");  // 0 never opened, 1 shown, 2 hidden after "ok"
+        QTest::newRow("quit, no help window") << false << 0;
+        QTest::newRow("quit, help shown") << false << 1;
+        QTest::newRow("quit, help hidden") << false << 2;
+        QTest::newRow("close box, help shown") << true << 1;
+        QTest::newRow("close box, help hidden") << true << 2;
+    }
+    void ending() {
+        QFETCH(bool, byCloseBox);
+        QFETCH(int, aide);
+        if (aide > 0) {
+            Press("Command3");
+            Press("Command2");
+        }
+        if (aide == 2) {
+            shell_->aide()->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        }
+        QTimer::singleShot(0, [&] {
+            if (byCloseBox) {
+                Form().close();
+            } else {
+                Press("Command1");
+            }
+        });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });  // never reached
+        QCOMPARE(QCoreApplication::exec(), 0);
+    }
+};
+
+QTEST_MAIN(ShellTest)
+#include "shell_test.moc"

@@ -1,0 +1,27 @@
+#include "cell_area.h"
+
+#include <QMouseEvent>
+
+namespace trimorra::ui {
+
+CellArea::CellArea(Cell cell, QWidget* parent) : QWidget(parent), cell_(cell) {
+    setObjectName(
+        QString::fromLatin1(Name(cell).data(), static_cast<qsizetype>(Name(cell).size())));
+}
+
+void CellArea::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void CellArea::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click) {
+        Q_EMIT clicked();
+    }
+}
+
+}  // namespace trimorra::ui

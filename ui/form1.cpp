@@ -1,0 +1,182 @@
+#include "form1.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPushButton>
+
+#include "cell_area.h"
+#include "form1_layout.h"
+#include "grid_line.h"
+#include "picture_box.h"
+
+namespace trimorra::ui {
+
+namespace {
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString MarkPictureName(Cell cell, char mark) {
+    return ToQString(Name(cell)) + QChar::fromLatin1(mark);
+}
+
+TwipsRect CellAreaPlace(std::size_t column, std::size_t row) {
+    return {form1::kColumnLeft[column], form1::kRowTop[row], form1::kCellAreaWidth,
+            form1::kCellAreaHeight};
+}
+
+TwipsRect MarkPlace(std::size_t column, std::size_t row, int offset) {
+    return {form1::kColumnLeft[column] + offset, form1::kRowTop[row], form1::kMarkWidth,
+            form1::kMarkHeight};
+}
+
+using Handler = void (Form1::*)();
+
+// Indexed by cell, in board order.
+constexpr std::array<Handler, kCellCount> kCellHandlers = {
+    &Form1::a1_Click, &Form1::a2_Click, &Form1::a3_Click, &Form1::b1_Click, &Form1::b2_Click,
+    &Form1::b3_Click, &Form1::c1_Click, &Form1::c2_Click, &Form1::c3_Click,
+};
+
+// In the order of the button table.
+constexpr std::array<Handler, 3> kButtonHandlers = {
+    &Form1::Command2_Click,
+    &Form1::Command3_Click,
+    &Form1::Command1_Click,
+};
+
+}  // namespace
+
+Form1::Form1(Announcer& announcer, SecondaryWindows& windows, Clock& clock, Generator& generator)
+    : announcer_(announcer), windows_(windows), game_(*this, clock, generator) {
+    setObjectName(QStringLiteral("Form1"));
+    ApplyFrame(*this, form1::kFrame);
+    CreateCells();
+    CreateLines();
+    CreateButtons();
+    Stack();
+}
+
+Form1::~Form1() = default;
+
+void Form1::a1_Click() {
+    CellClick(Cell::a1);
+}
+void Form1::a2_Click() {
+    CellClick(Cell::a2);
+}
+void Form1::a3_Click() {
+    CellClick(Cell::a3);
+}
+void Form1::b1_Click() {
+    CellClick(Cell::b1);
+}
+void Form1::b2_Click() {
+    CellClick(Cell::b2);
+}
+void Form1::b3_Click() {
+    CellClick(Cell::b3);
+}
+void Form1::c1_Click() {
+    CellClick(Cell::c1);
+}
+void Form1::c2_Click() {
+    CellClick(Cell::c2);
+}
+void Form1::c3_Click() {
+    CellClick(Cell::c3);
+}
+
+void Form1::Command1_Click() {
+    QCoreApplication::exit(0);
+}
+void Form1::Command2_Click() {
+    windows_.ShowAbout();
+}
+void Form1::Command3_Click() {
+    windows_.ShowAide();
+}
+
+void Form1::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, LoadPicture(Picture::BoardBackground, devicePixelRatioF()));
+}
+
+void Form1::Announce(std::string_view text) {
+    ShowBoard();
+    announcer_.Announce(text);
+}
+
+void Form1::CellClick(Cell cell) {
+    game_.CellClick(cell);
+    ShowBoard();
+}
+
+void Form1::ShowBoard() {
+    for (Cell cell : kBoardOrder) {
+        x_pictures_[Index(cell)]->setVisible(board().Shows(cell, Mark::X));
+        o_pictures_[Index(cell)]->setVisible(board().Shows(cell, Mark::O));
+    }
+}
+
+void Form1::CreateCells() {
+    for (Cell cell : kBoardOrder) {
+        const std::size_t column = Index(cell) % 3;
+        const std::size_t row = Index(cell) / 3;
+
+        auto* area = new CellArea(cell, this);
+        area->setGeometry(ToPixels(CellAreaPlace(column, row)));
+        connect(area, &CellArea::clicked, this, kCellHandlers[Index(cell)]);
+
+        auto* o = new PictureBox(Picture::MarkO, this);
+        o->setObjectName(MarkPictureName(cell, 'o'));
+        o->setGeometry(ToPixels(MarkPlace(column, row, 0)));
+        o->hide();
+        o_pictures_[Index(cell)] = o;
+
+        auto* x = new PictureBox(Picture::MarkX, this);
+        x->setObjectName(MarkPictureName(cell, 'x'));
+        x->setGeometry(ToPixels(MarkPlace(column, row, form1::kXPictureOffset)));
+        x->hide();
+        x_pictures_[Index(cell)] = x;
+    }
+}
+
+void Form1::CreateLines() {
+    for (const form1::LineSpec& spec : form1::kLines) {
+        auto* line =
+            new GridLine(ToPixels(spec.from), ToPixels(spec.to), form1::kLineWidthPixels, this);
+        line->setObjectName(ToQString(spec.name));
+    }
+}
+
+void Form1::CreateButtons() {
+    std::array<QPushButton*, 3> buttons{};
+    for (std::size_t i = 0; i < form1::kButtons.size(); ++i) {
+        const form1::ButtonSpec& spec = form1::kButtons[i];
+        auto* button = new QPushButton(this);
+        button->setObjectName(ToQString(spec.name));
+        button->setGeometry(ToPixels(spec.place));
+        button->setIcon(ButtonIcon(spec.picture));
+        button->setIconSize(QSize(32, 32));
+        button->setToolTip(QString::fromUtf8(spec.tooltip));
+        button->setAccessibleName(QString::fromUtf8(spec.tooltip));
+        button->setFocusPolicy(Qt::StrongFocus);
+        connect(button, &QPushButton::clicked, this, kButtonHandlers[i]);
+        buttons[i] = button;
+    }
+    QPushButton* quit = buttons[2];
+    setTabOrder(quit, buttons[0]);
+    setTabOrder(buttons[0], buttons[1]);
+    quit->setFocus();
+}
+
+void Form1::Stack() {
+    for (auto name = form1::kStackingFromTop.rbegin(); name != form1::kStackingFromTop.rend();
+         ++name) {
+        findChild<QWidget*>(ToQString(*name), Qt::FindDirectChildrenOnly)->raise();
+    }
+}
+
+}  // namespace trimorra::ui

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "announcer.h"
+#include "cell.h"
+#include "game.h"
+#include "random_draws.h"
+
+class QPushButton;
+
+namespace trimorra::ui {
+
+class CellArea;
+class PictureBox;
+
+// What the board window asks of the rest of the program: the information and help windows.
+class SecondaryWindows {
+public:
+    virtual void ShowAbout() = 0;
+    virtual void ShowAide() = 0;
+
+protected:
+    ~SecondaryWindows() = default;
+};
+
+// The board window `Form1`: the background, the grid, the nine cell areas with their X and O
+// pictures, and the information, help and quit buttons. It owns the game, and its 18 mark
+// pictures show exactly the game's board.
+class Form1 : public QWidget, private Announcer {
+    Q_OBJECT
+
+public:
+    Form1(Announcer& announcer, SecondaryWindows& windows, Clock& clock, Generator& generator);
+    ~Form1() override;
+
+    const Board& board() const { return game_.board(); }
+
+    void a1_Click();
+    void a2_Click();
+    void a3_Click();
+    void b1_Click();
+    void b2_Click();
+    void b3_Click();
+    void c1_Click();
+    void c2_Click();
+    void c3_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Puts the game's announcement on screen over the board as it stands, deciding mark
+    // included: the marks are brought up to date before the message box opens.
+    void Announce(std::string_view text) override;
+
+    void CellClick(Cell cell);
+    void ShowBoard();
+
+    void CreateCells();
+    void CreateLines();
+    void CreateButtons();
+    void Stack();
+
+    Announcer& announcer_;
+    SecondaryWindows& windows_;
+    Game game_;
+    std::array<PictureBox*, kCellCount> x_pictures_{};
+    std::array<PictureBox*, kCellCount> o_pictures_{};
+};
+
+}  // namespace trimorra::ui

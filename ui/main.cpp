@@ -1,0 +1,25 @@
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "display.h"
+#include "shell.h"
+
+int main(int argc, char* argv[]) {
+    if (!trimorra::ui::DisplayAvailable()) {
+        std::fputs(
+            "trimorra: no display to open the game on (DISPLAY and WAYLAND_DISPLAY are unset)\n",
+            stderr);
+        return EXIT_FAILURE;
+    }
+    trimorra::ui::FailQuietlyWithoutDisplay();
+    QApplication app(argc, argv);
+    trimorra::ui::RestoreMessageHandler();
+    QApplication::setApplicationName(QStringLiteral("Trimorra"));
+    QApplication::setApplicationVersion(QStringLiteral(TRIMORRA_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("org.trimorra.Trimorra"));
+
+    trimorra::ui::Shell shell;
+    shell.Start();
+    return QApplication::exec();
+}

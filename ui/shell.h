@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "default_generator.h"
+#include "form1.h"
+#include "message_box_announcer.h"
+#include "system_clock.h"
+
+namespace trimorra::ui {
+
+class AboutWindow;
+class HelpWindow;
+
+// The frame around the game: the board window, the announcements, and the information and
+// help windows, each created on first use and then kept, shown or hidden, until the end.
+class Shell final : private SecondaryWindows {
+public:
+    Shell();
+    ~Shell();
+
+    // Shows the board window; nothing of the game runs until the player clicks.
+    void Start();
+
+    Form1& form1() { return form1_; }
+    // Null until their buttons are first pressed.
+    AboutWindow* about() const { return about_.get(); }
+    HelpWindow* aide() const { return aide_.get(); }
+
+private:
+    void ShowAbout() override;
+    void ShowAide() override;
+
+    SystemClock clock_;
+    DefaultGenerator generator_;
+    MessageBoxAnnouncer announcer_;
+    Form1 form1_;
+    std::unique_ptr<AboutWindow> about_;
+    std::unique_ptr<HelpWindow> aide_;
+};
+
+}  // namespace trimorra::ui
