@@ -32,9 +32,9 @@ set(CPACK_PACKAGE_VERSION "${TRIMORRA_VERSION_STRING}")
 set(CPACK_PACKAGE_VENDOR "L'équipe Trimorra")
 set(CPACK_PACKAGE_CONTACT "L'équipe Trimorra <trimorra@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Tout simplement un jeu de Trimorra...")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Un jeu super: le jeu de Trimorra! Vous jouez les croix contre l'ordinateur, qui joue les \
-ronds, sur un plateau de trois cases sur trois. Tous les textes du jeu sont en français.")
+set(CPACK_PACKAGE_DESCRIPTION "Un jeu super: le jeu de Trimorra!\n\
+Vous jouez les croix contre l'ordinateur, qui joue les ronds, sur un\n\
+plateau de trois cases sur trois. Tous les textes du jeu sont en français.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY trimorra)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
