@@ -1,13 +1,158 @@
 #include "about_window.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cstring>
+
+#include "about_layout.h"
+#include "about_text.h"
+#include "pictures.h"
+
 namespace trimorra::ui {
 
-const WindowFrame AboutWindow::kFrame = {"Infos", {4260, 3555, 5430, 3390}, Border::FixedDialog,
-                                         false};
+namespace {
+
+TwipsRect PlaceOf(const char* name) {
+    const auto* found =
+        std::find_if(kAboutPlaces.begin(), kAboutPlaces.end(),
+                     [name](const AboutPlace& p) { return std::strcmp(p.name, name) == 0; });
+    return found->place;
+}
+
+// The height of one stored line in the font, wrapped at word boundaries to the width.
+qreal WrappedHeight(const QString& line, const QFont& font, qreal width) {
+    QTextLayout layout(line, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
+        row.setLineWidth(width);
+        height += row.height();
+    }
+    layout.endLayout();
+    return height;
+}
+
+// The boxes have neither scroll bar nor room to grow, and the lines were set for a face more
+// compact than most desktops' default. So the box keeps the default face and size when the
+// whole text fits, and steps the size down until it does.
+void FitTextToBox(QPlainTextEdit* box, const char* text, QSize size) {
+    constexpr qreal kSmallestPointSize = 6.0;
+    constexpr qreal kStep = 0.5;
+    const qreal margin = box->document()->documentMargin();
+    QStringList lines = QString::fromUtf8(text).split(QStringLiteral("\r\n"));
+    lines.removeLast();  // the text ends with a break, after which nothing stands
+    QFont font = box->font();
+    for (; font.pointSizeF() > kSmallestPointSize; font.setPointSizeF(font.pointSizeF() - kStep)) {
+        qreal height = margin;
+        for (const QString& line : lines) {
+            height += WrappedHeight(line, font, size.width() - 2 * margin);
+        }
+        if (height <= size.height()) {
+            break;
+        }
+    }
+    box->setFont(font);
+}
+
+// A read-only box without border or scroll bar. The reader may still select and copy from it,
+// so it takes the focus like any text box.
+QPlainTextEdit* AddTextBox(QWidget* window, const char* name, const char* text) {
+    auto* box = new QPlainTextEdit(window);
+    box->setObjectName(QString::fromLatin1(name));
+    // Qt turns each stored CR LF pair into one paragraph break, so no CR is ever drawn.
+    box->setPlainText(QString::fromUtf8(text));
+    box->setReadOnly(true);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->setFocusPolicy(Qt::StrongFocus);
+    box->setTabChangesFocus(true);
+    box->setWordWrapMode(QTextOption::WordWrap);
+    box->setFrameShape(QFrame::NoFrame);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->document()->setDocumentMargin(2);
+    // The boxes wear the menu background of the desktop's scheme; Qt keeps that in the palette
+    // it gives menus.
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
+    colours.setColor(QPalette::Text, colours.color(QPalette::WindowText));
+    box->setPalette(colours);
+    FitTextToBox(box, text, ToPixels(PlaceOf(name)).size());
+    return box;
+}
+
+QLabel* AddLabel(QWidget* window, const char* name, const char* text) {
+    auto* label = new QLabel(QString::fromUtf8(text), window);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
+QFont TitleFont() {
+    QFont font;
+    font.setFamilies(
+        {QString::fromLatin1(kTitleFamily), QString::fromLatin1(kTitleFallbackFamily)});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(kTitlePointSize);
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+}  // namespace
+
+const WindowFrame AboutWindow::kFrame = {
+    "Infos", {4260, 3555, 5430, 3390}, Border::FixedDialog, false};
 
 AboutWindow::AboutWindow() {
     setObjectName(QStringLiteral("about"));
     ApplyFrame(*this, kFrame);
+    AddElements();
+    ArrangeElements();
+}
+
+void AboutWindow::AddElements() {
+    auto* image = new QLabel(this);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setPixmap(LoadPicture(Picture::LadybirdIcon, devicePixelRatioF()));
+    image->setScaledContents(true);
+    image->setToolTip(QString::fromUtf8(kLadybirdTooltip));
+
+    AddLabel(this, "Label1", kAboutTitle)->setFont(TitleFont());
+    AddLabel(this, "Label2", kAboutAuthor);
+    QPlainTextEdit* contact = AddTextBox(this, "Text3", kAboutContact);
+
+    auto* ok = new QPushButton(QStringLiteral("ok"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    connect(ok, &QPushButton::clicked, this, &AboutWindow::Command1_Click);
+
+    QPlainTextEdit* description = AddTextBox(this, "Text1", kAboutDescription);
+    // The labels and the picture hold tab places too, but never take the focus.
+    setTabOrder(contact, ok);
+    setTabOrder(ok, description);
+    contact->setFocus();
+}
+
+// Places every element and stacks them from the bottom up, as the layout table gives them.
+void AboutWindow::ArrangeElements() {
+    for (auto it = kAboutPlaces.rbegin(); it != kAboutPlaces.rend(); ++it) {
+        auto* element =
+            findChild<QWidget*>(QString::fromLatin1(it->name), Qt::FindDirectChildrenOnly);
+        element->setGeometry(ToPixels(it->place));
+        element->raise();
+    }
+}
+
+void AboutWindow::Command1_Click() {
+    hide();
 }
 
 }  // namespace trimorra::ui

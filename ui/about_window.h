@@ -4,6 +4,9 @@
 
 #include "window_frame.h"
 
+class QLabel;
+class QPlainTextEdit;
+
 namespace trimorra::ui {
 
 // The information window `about`: title, author, description, contact. Its "ok" hides it.
@@ -14,6 +17,13 @@ public:
     static const WindowFrame kFrame;
 
     AboutWindow();
+
+private Q_SLOTS:
+    void Command1_Click();
+
+private:
+    void AddElements();
+    void ArrangeElements();
 };
 
 }  // namespace trimorra::ui

@@ -6,7 +6,8 @@
 
 namespace trimorra::ui {
 
-// The help window `aide`: advice on how to play better. Its "ok" hides it.
+// The help window `aide`: advice on how to play better. Its "ok" hides it; the text keeps its
+// scroll position while the window is hidden.
 class HelpWindow : public QWidget {
     Q_OBJECT
 
@@ -14,6 +15,13 @@ public:
     static const WindowFrame kFrame;
 
     HelpWindow();
+
+private Q_SLOTS:
+    void Command1_Click();
+
+private:
+    void AddElements();
+    void ArrangeElements();
 };
 
 }  // namespace trimorra::ui

@@ -1,0 +1,277 @@
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <memory>
+
+#include "about_window.h"
+
+using trimorra::ui::AboutWindow;
+using trimorra::ui::ShowFrame;
+
+namespace {
+
+// What the box shows, one entry per line break; a text ending in a break has an empty last entry.
+QStringList DisplayedLines(const QPlainTextEdit* box) {
+    QStringList lines;
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        lines << block.text();
+    }
+    return lines;
+}
+
+// Whether the whole of the block, all its wrapped rows, lies inside the box's viewport.
+bool BlockIsVisible(const QPlainTextEdit* box, const QTextBlock& block) {
+    QTextCursor start(block);
+    QTextCursor end(block);
+    end.movePosition(QTextCursor::EndOfBlock);
+    const QRect rows = box->cursorRect(start).united(box->cursorRect(end));
+    return box->viewport()->rect().contains(rows);
+}
+
+}  // namespace
+
+class AboutWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AboutWindow> window_;
+
+    template <typename T = QWidget>
+    T* Element(const char* name) const {
+        return window_->findChild<T*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    }
+
+    void ShowAndActivate() {
+        ShowFrame(*window_, AboutWindow::kFrame);
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    }
+
+private Q_SLOTS:
+    void init() { window_ = std::make_unique<AboutWindow>(); }
+    void cleanup() { window_.reset(); }
+
+    void frameIsAFixedDialogWithCloseBoxOnly() {
+        ShowAndActivate();
+        QCOMPARE(window_->objectName(), QStringLiteral("about"));
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Infos"));
+        QCOMPARE(window_->geometry(), QRect(284, 237, 362, 226));
+        QCOMPARE(window_->minimumSize(), window_->maximumSize());
+        const Qt::WindowFlags flags = window_->windowFlags();
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(!window_->isModal());
+        QCOMPARE(window_->parentWidget(), nullptr);
+    }
+
+    void textBoxesShowTheStoredLines_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("description Text1")
+            << QStringLiteral("Text1")
+            << QStringList{
+                   QStringLiteral("Petit jeu très simple au premier coup d'oeil mais qui "),
+                   QStringLiteral("demande un esprit de stratégie bien développé, le "),
+                   QStringLiteral("trimorra reste sans contredit le jeu d'échecs "),
+                   QStringLiteral("improvisé par excellence. Mais ne perdez pas en "),
+                   QStringLiteral("tête que même les plus brillants joueurs de trimorra "),
+                   QStringLiteral("ne gagnent pas toujours! Alors si vous vous faites "),
+                   QStringLiteral("battre par votre ordi, ne perdez pas le moral... =)"),
+                   QString(),
+               };
+        QTest::newRow("contact Text3")
+            << QStringLiteral("Text3")
+            << QStringList{QStringLiteral("Pour plus de renseignements ou pour des commentaires:"),
+                           QStringLiteral("leo.trimorin@example.org"), QString()};
+    }
+
+    void textBoxesShowTheStoredLines() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, lines);
+        auto* box = Element<QPlainTextEdit>(qPrintable(name));
+        QVERIFY(box);
+        QCOMPARE(DisplayedLines(box), lines);
+        QVERIFY(!box->toPlainText().contains(QLatin1Char('\r')));
+    }
+
+    void contactAddressIsUnderAReservedDomain() {
+        const QString address = DisplayedLines(Element<QPlainTextEdit>("Text3")).at(1);
+        static const QRegularExpression reserved(
+            QStringLiteral(R"(^[a-z.]+@example\.(org|com|net)$)"));
+        QVERIFY2(reserved.match(address).hasMatch(), qPrintable(address));
+    }
+
+    void labelsAndPicture_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("toolTip");
+        QTest::newRow("title Label1")
+            << QStringLiteral("Label1") << QStringLiteral("Trimorra   v1,2") << QString();
+        QTest::newRow("author Label2")
+            << QStringLiteral("Label2") << QStringLiteral("par Léo Trimorin") << QString();
+        QTest::newRow("ladybird Image1")
+            << QStringLiteral("Image1") << QString()
+            << QStringLiteral("Ne suis-je pas une jolie petite coccinelle?");
+    }
+
+    void labelsAndPicture() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QString, toolTip);
+        auto* label = Element<QLabel>(qPrintable(name));
+        QVERIFY(label);
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->toolTip(), toolTip);
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    }
+
+    void elementsStandInTheirPlaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("pixels");
+        QTest::newRow("Text1") << QStringLiteral("Text1") << QRect(104, 64, 257, 105);
+        QTest::newRow("Command1") << QStringLiteral("Command1") << QRect(304, 176, 49, 41);
+        QTest::newRow("Text3") << QStringLiteral("Text3") << QRect(8, 176, 273, 49);
+        QTest::newRow("Label2") << QStringLiteral("Label2") << QRect(104, 40, 113, 17);
+        QTest::newRow("Label1") << QStringLiteral("Label1") << QRect(104, 8, 225, 25);
+        QTest::newRow("Image1") << QStringLiteral("Image1") << QRect(8, 16, 72, 72);
+    }
+
+    void elementsStandInTheirPlaces() {
+        QFETCH(QString, name);
+        QFETCH(QRect, pixels);
+        ShowAndActivate();
+        QWidget* element = Element(qPrintable(name));
+        QVERIFY(element);
+        QVERIFY(element->isVisible());
+        QCOMPARE(element->geometry(), pixels);
+    }
+
+    // Qt keeps the children of a widget bottom first.
+    void elementsStackFromTextDownToPicture() {
+        QStringList bottomFirst;
+        for (QObject* child : window_->children()) {
+            if (child->isWidgetType()) {
+                bottomFirst << child->objectName();
+            }
+        }
+        QCOMPARE(bottomFirst, (QStringList{QStringLiteral("Image1"), QStringLiteral("Label1"),
+                                           QStringLiteral("Label2"), QStringLiteral("Text3"),
+                                           QStringLiteral("Command1"), QStringLiteral("Text1")}));
+    }
+
+    void fonts() {
+        const QFont title = Element("Label1")->font();
+        QCOMPARE(title.families().value(0), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(title.pointSizeF(), 13.5);
+        QCOMPARE(title.weight(), QFont::Bold);
+        QVERIFY(QFontInfo(title).bold());
+        QCOMPARE(Element("Label2")->font(), QApplication::font());
+        QCOMPARE(Element("Command1")->font(), QApplication::font());
+        QCOMPARE(Element("Text1")->font().family(), QApplication::font().family());
+        QCOMPARE(Element("Text3")->font().family(), QApplication::font().family());
+    }
+
+    void textBoxesAreReadOnlyAndBare_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Text1") << QStringLiteral("Text1");
+        QTest::newRow("Text3") << QStringLiteral("Text3");
+    }
+
+    void textBoxesAreReadOnlyAndBare() {
+        QFETCH(QString, name);
+        ShowAndActivate();
+        auto* box = Element<QPlainTextEdit>(qPrintable(name));
+        const QString before = box->toPlainText();
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("abc"));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QCOMPARE(box->toPlainText(), before);
+        QCOMPARE(box->frameShape(), QFrame::NoFrame);
+        QVERIFY(!box->verticalScrollBar()->isVisible());
+        QVERIFY(!box->horizontalScrollBar()->isVisible());
+        QCOMPARE(box->wordWrapMode(), QTextOption::WordWrap);
+        QCOMPARE(box->palette().color(QPalette::Base),
+                 QApplication::palette("QMenu").color(QPalette::Window));
+        QCOMPARE(box->palette().color(QPalette::Text),
+                 window_->palette().color(QPalette::WindowText));
+    }
+
+    // Without a scroll bar, a line the box cannot hold could never be read.
+    void textBoxesShowTheirWholeText_data() { textBoxesAreReadOnlyAndBare_data(); }
+
+    void textBoxesShowTheirWholeText() {
+        QFETCH(QString, name);
+        ShowAndActivate();
+        auto* box = Element<QPlainTextEdit>(qPrintable(name));
+        // The empty line after the final break holds no text and may lie below the box.
+        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+            QVERIFY2(block.text().isEmpty() || BlockIsVisible(box, block),
+                     qPrintable(block.text()));
+        }
+    }
+
+    void pictureIsTheLadybirdStretched() {
+        auto* image = Element<QLabel>("Image1");
+        QVERIFY(image->hasScaledContents());
+        if (image->pixmap().isNull()) {
+            QSKIP("the ladybird picture is not built into this test");
+        }
+        QCOMPARE(image->pixmap().deviceIndependentSize(), QSizeF(32, 32));
+    }
+
+    void tabVisitsContactOkDescription() {
+        ShowAndActivate();
+        const QStringList expected{QStringLiteral("Text3"), QStringLiteral("Command1"),
+                                   QStringLiteral("Text1"), QStringLiteral("Text3")};
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (int i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, expected);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text1"));
+    }
+
+    void okHidesAndShowBringsTheSameWindowBack() {
+        ShowAndActivate();
+        QPointer<AboutWindow> guard(window_.get());
+        QTest::mouseClick(Element("Command1"), Qt::LeftButton);
+        QVERIFY(window_->isHidden());
+        ShowAndActivate();
+        QVERIFY(guard);
+        QCOMPARE(window_->geometry(), QRect(284, 237, 362, 226));
+        QCOMPARE(DisplayedLines(Element<QPlainTextEdit>("Text3")).at(1),
+                 QStringLiteral("leo.trimorin@example.org"));
+    }
+
+    void closeBoxHidesWithoutDestroying() {
+        ShowAndActivate();
+        QPointer<AboutWindow> guard(window_.get());
+        QVERIFY(window_->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(guard);
+        QVERIFY(window_->isHidden());
+        ShowAndActivate();
+        QCOMPARE(Element("Image1")->geometry(), QRect(8, 16, 72, 72));
+    }
+
+    void showingTwiceLeavesOneWindow() {
+        ShowFrame(*window_, AboutWindow::kFrame);
+        ShowFrame(*window_, AboutWindow::kFrame);
+        int shown = 0;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            shown += top->isVisible() && top->objectName() == QStringLiteral("about") ? 1 : 0;
+        }
+        QCOMPARE(shown, 1);
+    }
+};
+
+QTEST_MAIN(AboutWindowTest)
+#include "about_window_test.moc"
