@@ -38,7 +38,12 @@ def pictures():
         master = draw()
         for width, suffix in ((marks.FRAME[0], ""), (2 * marks.FRAME[0], "@2x")):
             out.append((f"{name}{suffix}.gif", reduced(master, width), formats.save_gif))
-    for name, draw in (("ladybird", icons.ladybird), ("info", icons.info), ("help", icons.help), ("quit", icons.quit)):
+    for name, draw in (
+        ("ladybird", icons.ladybird),
+        ("info", icons.letter_i),
+        ("help", icons.light_bulb),
+        ("quit", icons.exclamation),
+    ):
         master = draw()
         for size, suffix in ((32, ""), (64, "@2x")):
             out.append((f"{name}_icon{suffix}.ico", reduced(master, size), formats.save_ico))

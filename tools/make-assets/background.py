@@ -31,11 +31,9 @@ def base_texture(rng, size):
     mottle = noise.fractal(rng, size, LOGICAL, 14, 3, 0.5)
     mottle = mottle.point(lambda v: min(255, max(0, (v - 128) * 3 + 128)))
     light = ImageChops.multiply(shade, mottle).point(lambda v: 70 + v * 200 // 255)
-    dark = color.copy()
-    ImageChops.multiply(dark, Image.merge("RGB", [light] * 3))
     lit = ImageChops.multiply(color, Image.merge("RGB", [light] * 3))
-    glow = ImageChops.screen(lit, lit.point(lambda v: v // 3))
-    return glow
+    # A screen of itself lifts the darkest hollows a little, so no part goes flat black.
+    return ImageChops.screen(lit, lit.point(lambda v: v // 3))
 
 
 def grain(rng, size):

@@ -54,7 +54,7 @@ def ladybird():
     return sh.image
 
 
-def info():
+def letter_i():
     """A blue letter i in relief, standing on its foot, with a grey shadow cast to the right."""
     sh = Sheet(SCALE)
     depth = (1.7, 1.3)
@@ -79,7 +79,7 @@ def info():
     return sh.image
 
 
-def help():
+def light_bulb():
     """A lit light bulb: glowing yellow glass, a filament, a screw base and rays of light."""
     sh = Sheet(SCALE)
     cx, cy, r = 16.0, 12.0, 7.6
@@ -120,7 +120,7 @@ def help():
     return sh.image
 
 
-def quit():
+def exclamation():
     """A red exclamation mark in relief."""
     sh = Sheet(SCALE)
     depth = (1.8, 1.4)

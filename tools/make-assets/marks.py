@@ -3,7 +3,7 @@
 import math
 import random
 
-from PIL import Image, ImageDraw
+from PIL import ImageChops, ImageDraw, ImageFilter
 
 import brush
 import canvas
@@ -39,8 +39,6 @@ pink_tones = _tones((255, 120, 160), (232, 52, 104), (168, 22, 66), (255, 160, 1
 def _shadow_within(master, mask, blur, strength):
     """Darkens what is already painted under a soon-to-be-painted stroke, so the
     crossing reads as one stroke laid over the other; nothing is added outside."""
-    from PIL import ImageChops, ImageFilter
-
     soft = canvas.shift(mask, blur * 0.4, blur * 0.6).filter(ImageFilter.GaussianBlur(blur))
     soft = ImageChops.multiply(soft, master.getchannel("A")).point(lambda v: v * strength // 255)
     canvas.paint(master, (8, 16, 70), soft)
@@ -63,7 +61,7 @@ def mark_x():
     down = brush.bezier((8, 1), (46, 44), (87, 86))
     up = brush.bezier((86, 0), (50, 42), (9, 87))
     first = _stroke_mask(rng.getstate(), down, 21, s)
-    rng.random()
+    rng.random()  # the second stroke must not repeat the first one's bristles
     second = _stroke_mask(rng.getstate(), up, 20, s)
     master.alpha_composite(first)
     _shadow_within(master, second.getchannel("A"), 2.5 * s, 150)
