@@ -18,7 +18,9 @@ enum class Mark : std::uint8_t { X, O };
 
 inline constexpr std::size_t kMarkCount = 2;
 
-constexpr std::size_t Index(Cell cell) { return static_cast<std::size_t>(cell); }
+constexpr std::size_t Index(Cell cell) {
+    return static_cast<std::size_t>(cell);
+}
 
 inline constexpr std::array<Cell, kCellCount> kBoardOrder = {
     Cell::a1, Cell::a2, Cell::a3, Cell::b1, Cell::b2, Cell::b3, Cell::c1, Cell::c2, Cell::c3,
@@ -28,6 +30,8 @@ inline constexpr std::array<std::string_view, kCellCount> kCellNames = {
     "a1", "a2", "a3", "b1", "b2", "b3", "c1", "c2", "c3",
 };
 
-constexpr std::string_view Name(Cell cell) { return kCellNames[Index(cell)]; }
+constexpr std::string_view Name(Cell cell) {
+    return kCellNames[Index(cell)];
+}
 
 }  // namespace trimorra

@@ -1,0 +1,160 @@
+// Costs of the computer's move, of one whole click, and of the exhaustive exploration.
+// Run with --benchmark_repetitions=10 --benchmark_report_aggregates_only=true for medians.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string_view>
+
+#include "announcer.h"
+#include "board.h"
+#include "computer_player.h"
+#include "default_generator.h"
+#include "exploration.h"
+#include "game.h"
+#include "outcome_checks.h"
+#include "random_draws.h"
+#include "system_clock.h"
+#include "turn_sequence.h"
+
+namespace trimorra {
+namespace {
+
+class SilentAnnouncer final : public Announcer {
+public:
+    void Announce(std::string_view) override {}
+};
+
+// A clock that moves on by one float step of a late hour on each read, so that every move
+// gets a new seed without the cost of reading the system clock.
+class SteppingClock final : public Clock {
+public:
+    float SecondsSinceMidnight() override {
+        seconds_ += 1.0f / 128.0f;
+        return seconds_;
+    }
+
+private:
+    float seconds_ = 70000.0f;
+};
+
+// The real generator, counting its draws.
+class CountingGenerator final : public Generator {
+public:
+    void Reseed(float seed) override { generator_.Reseed(seed); }
+    float Next() override {
+        ++draws_;
+        return generator_.Next();
+    }
+    std::int64_t draws() const { return draws_; }
+
+private:
+    DefaultGenerator generator_;
+    std::int64_t draws_ = 0;
+};
+
+Board BoardOf(std::string_view x_cells, std::string_view o_cells) {
+    Board board;
+    for (const Cell cell : kBoardOrder) {
+        if (x_cells.find(Name(cell)) != std::string_view::npos)
+            board.ShowMark(cell, Mark::X);
+        if (o_cells.find(Name(cell)) != std::string_view::npos)
+            board.ShowMark(cell, Mark::O);
+    }
+    return board;
+}
+
+// One computer move on the given board, put back before each move.
+void PlayComputerMoveOn(benchmark::State& state, const Board start) {
+    Board board;
+    SilentAnnouncer announcer;
+    SteppingClock clock;
+    CountingGenerator generator;
+    OutcomeChecks checks(board, announcer);
+    RandomDraws draws(clock, generator);
+    ComputerPlayer computer(board, checks, draws);
+    for (auto _ : state) {
+        board = start;
+        computer.PlayComputerMove();
+        benchmark::DoNotOptimize(board);
+    }
+    state.counters["draws/move"] = benchmark::Counter(static_cast<double>(generator.draws()) /
+                                                      static_cast<double>(state.iterations()));
+}
+
+// The block of column 1, found at row 8 of the scan.
+void BM_PlayComputerMove_ScanHit(benchmark::State& state) {
+    PlayComputerMoveOn(state, BoardOf("a1 b2 c1", "a2 c3"));
+}
+BENCHMARK(BM_PlayComputerMove_ScanHit);
+
+void BM_PlayComputerMove_CornerReply(benchmark::State& state) {
+    PlayComputerMoveOn(state, BoardOf("a1", ""));
+}
+BENCHMARK(BM_PlayComputerMove_CornerReply);
+
+// Three candidates taken (a2, b1, b3): two draws in seven land on one and are drawn again.
+void BM_PlayComputerMove_EdgeReplyWithRedraws(benchmark::State& state) {
+    PlayComputerMoveOn(state, BoardOf("a2 b3", "b1"));
+}
+BENCHMARK(BM_PlayComputerMove_EdgeReplyWithRedraws);
+
+void BM_SystemClock_Read(benchmark::State& state) {
+    SystemClock clock;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(clock.SecondsSinceMidnight());
+    }
+}
+BENCHMARK(BM_SystemClock_Read);
+
+// The first click of a game through the whole turn sequence, with the real clock and
+// generator: X on b2, both checks, the edge reply, the computer's checks.
+void BM_CellClick_RealClockAndGenerator(benchmark::State& state) {
+    Board board;
+    SilentAnnouncer announcer;
+    SystemClock clock;
+    DefaultGenerator generator;
+    OutcomeChecks checks(board, announcer);
+    RandomDraws draws(clock, generator);
+    ComputerPlayer computer(board, checks, draws);
+    TurnSequence turns(board, checks, computer);
+    for (auto _ : state) {
+        board.ClearBoard();
+        turns.CellClick(Cell::b2);
+        benchmark::DoNotOptimize(board);
+    }
+}
+BENCHMARK(BM_CellClick_RealClockAndGenerator);
+
+// Clicks going round the nine cells on one game, as they come: refused clicks, moves, wins
+// and draws mixed.
+void BM_CellClick_GameRoundTheCells(benchmark::State& state) {
+    SilentAnnouncer announcer;
+    SystemClock clock;
+    DefaultGenerator generator;
+    Game game(announcer, clock, generator);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        game.CellClick(kBoardOrder[next]);
+        next = (next + 4) % kCellCount;
+        benchmark::DoNotOptimize(game.board());
+    }
+}
+BENCHMARK(BM_CellClick_GameRoundTheCells);
+
+void BM_Exploration(benchmark::State& state) {
+    ExplorationReport report;
+    for (auto _ : state) {
+        report = ExploreReachableBoards();
+        benchmark::DoNotOptimize(report);
+    }
+    state.counters["waiting_boards"] = static_cast<double>(report.waiting_boards);
+    state.counters["transitions"] = static_cast<double>(report.transitions);
+    state.counters["clicks"] = static_cast<double>(report.clicks);
+    state.counters["faults"] = static_cast<double>(report.faults.size());
+}
+BENCHMARK(BM_Exploration)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace trimorra
+
+BENCHMARK_MAIN();

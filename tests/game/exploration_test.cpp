@@ -1,0 +1,27 @@
+#include "exploration.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+#include "board_text.h"
+
+namespace trimorra {
+namespace {
+
+// Every board the game can wait on, reached by every click and every outcome of every pick,
+// keeps the game's promises. The counts are whole-game facts: a change in the rules that
+// reaches any board shows up in them.
+TEST(ExplorationTest, NoReachableBoardBreaksTheGamesPromises) {
+    const ExplorationReport report = ExploreReachableBoards();
+    std::cout << "waiting boards: " << report.waiting_boards
+              << ", transitions: " << report.transitions << ", clicks: " << report.clicks << '\n';
+    for (const ExplorationFault& fault : report.faults) {
+        ADD_FAILURE() << fault.what << ": click on " << Name(fault.cell) << " at "
+                      << BoardText(fault.before);
+    }
+    EXPECT_GT(report.waiting_boards, 1u);
+}
+
+}  // namespace
+}  // namespace trimorra
