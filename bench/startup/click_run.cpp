@@ -1,0 +1,121 @@
+#include "click_run.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "board_cells.h"
+#include "monotonic.h"
+
+namespace trimorra::bench {
+
+namespace {
+
+constexpr double kAnswerTimeoutMs = 3000;
+constexpr double kBoxTimeoutMs = 3000;
+// Long enough for a message box to be mapped and painted after the click that opens it.
+constexpr double kAfterClickQuietMs = 150;
+constexpr double kPointerQuietMs = 40;
+
+using Snapshot = std::array<Image, kClickOrder.size()>;
+
+Image GrabCell(XWatch& watch, Window window, const BoardCell& cell) {
+    return watch.Grab(window, cell.left, cell.top, kMarkWidth, kMarkHeight);
+}
+
+Snapshot GrabBoard(XWatch& watch, Window window) {
+    Snapshot snapshot;
+    for (std::size_t i = 0; i < kClickOrder.size(); ++i) {
+        snapshot[i] = GrabCell(watch, window, kClickOrder[i]);
+    }
+    return snapshot;
+}
+
+// The first cell in click order that still looks as it did on the empty board.
+std::optional<std::size_t> FirstEmptyCell(XWatch& watch, Window window, const Snapshot& empty) {
+    for (std::size_t i = 0; i < kClickOrder.size(); ++i) {
+        Image now = GrabCell(watch, window, kClickOrder[i]);
+        if (now && empty[i] && XWatch::SamePixels(*now, *empty[i])) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+// Milliseconds from `start` to the window's next drawing, or nothing on a timeout.
+std::optional<double> AwaitDrawing(XWatch& watch, Window window, double start) {
+    while (auto seen = watch.Next(start + kAnswerTimeoutMs)) {
+        if (seen->kind == Seen::Kind::Damaged && seen->window == window) {
+            return seen->at - start;
+        }
+    }
+    return std::nullopt;
+}
+
+void AnswerBox(XWatch& watch, pid_t pid, Window window, Window box) {
+    watch.PressReturn(box);
+    const double deadline = NowMs() + kBoxTimeoutMs;
+    for (;;) {
+        auto seen = watch.Next(deadline);
+        if (!seen) {
+            std::fputs("damage_wait: the message box did not close on Return\n", stderr);
+            std::exit(3);
+        }
+        if (seen->kind == Seen::Kind::Unmapped && seen->window == box) {
+            break;
+        }
+    }
+    AwaitQuiet(watch, pid, window, kAfterClickQuietMs);
+}
+
+}  // namespace
+
+Window AwaitQuiet(XWatch& watch, pid_t pid, Window window, double quietMs) {
+    Window other = None;
+    double deadline = NowMs() + quietMs;
+    while (auto seen = watch.Next(deadline)) {
+        if (seen->kind == Seen::Kind::Damaged && seen->window == window) {
+            deadline = seen->at + quietMs;
+        } else if (seen->kind == Seen::Kind::Mapped && seen->window != window && other == None &&
+                   watch.PidOf(seen->window) == pid) {
+            other = seen->window;
+            deadline = seen->at + quietMs;
+        }
+    }
+    return other;
+}
+
+void RunClicks(XWatch& watch, pid_t pid, Window window, int clicks) {
+    watch.MovePointerAway();
+    AwaitQuiet(watch, pid, window, kPointerQuietMs);
+    const Snapshot empty = GrabBoard(watch, window);
+    for (int n = 0; n < clicks; ++n) {
+        const std::optional<std::size_t> target = FirstEmptyCell(watch, window, empty);
+        if (!target) {
+            std::puts("note no empty cell left");
+            return;
+        }
+        const BoardCell& cell = kClickOrder[*target];
+        watch.MovePointer(window, cell.left + kAimX, cell.top + kAimY);
+        AwaitQuiet(watch, pid, window, kPointerQuietMs);
+        watch.ForgetDamage();
+        const double start = NowMs();
+        watch.Click();
+        const std::optional<double> answer = AwaitDrawing(watch, window, start);
+        const Window box = AwaitQuiet(watch, pid, window, kAfterClickQuietMs);
+        if (answer) {
+            std::printf("click %s %.3f%s\n", cell.name, *answer, box != None ? " ended" : "");
+        } else {
+            std::printf("click %s timeout\n", cell.name);
+        }
+        std::fflush(stdout);
+        if (box != None) {
+            AnswerBox(watch, pid, window, box);
+        }
+        watch.MovePointerAway();
+        AwaitQuiet(watch, pid, window, kPointerQuietMs);
+    }
+}
+
+}  // namespace trimorra::bench

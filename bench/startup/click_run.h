@@ -1,0 +1,19 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include "x_watch.h"
+
+namespace trimorra::bench {
+
+// Clicks up to `clicks` empty cells of the board window, one after the other, and prints for
+// each the time from the button press to the first drawing the window receives:
+// "click CELL MS", with " ended" when the click opened a message box (which is then
+// answered with Return, so the board empties and the run goes on).
+void RunClicks(XWatch& watch, pid_t pid, Window window, int clicks);
+
+// Waits until the window has drawn nothing for `quietMs`; returns the first other window of
+// the process mapped meanwhile, or None.
+Window AwaitQuiet(XWatch& watch, pid_t pid, Window window, double quietMs);
+
+}  // namespace trimorra::bench
