@@ -134,8 +134,10 @@ private Q_SLOTS:
         QApplication::setActiveWindow(form_.get());
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         QCOMPARE(QApplication::focusWidget(), Child("Command1"));
-        QCOMPARE(Child("Command1")->nextInFocusChain(), Child("Command2"));
-        QCOMPARE(Child("Command2")->nextInFocusChain(), Child("Command3"));
+        for (const char* next : {"Command2", "Command3", "Command1"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), Child(next));
+        }
         for (const char* name : {"a1", "b2", "a1x", "a1o", "Line1"}) {
             QCOMPARE(Child(name)->focusPolicy(), Qt::NoFocus);
         }

@@ -22,15 +22,26 @@ QPoint CellCentre(Cell cell) {
     return {8 + 104 * (i % 3) + 52, 8 + 96 * (i / 3) + 48};
 }
 
-// Runs `check` on the message box once it is up, then dismisses it with OK.
-void WhileAnnouncing(std::function<void(QMessageBox&)> check) {
-    QTimer::singleShot(0, [check] {
+// Runs `check` on every message box that comes up, then dismisses it with OK.
+class BoxWatcher {
+public:
+    explicit BoxWatcher(std::function<void(QMessageBox&)> check) : check_(std::move(check)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+        timer_.start(5);
+    }
+
+private:
+    void Poll() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        check(*box);
-        box->button(QMessageBox::Ok)->click();
-    });
-}
+        if (box && box->isVisible()) {
+            check_(*box);
+            box->button(QMessageBox::Ok)->click();
+        }
+    }
+
+    std::function<void(QMessageBox&)> check_;
+    QTimer timer_;
+};
 
 }  // namespace
 
@@ -82,38 +93,38 @@ private Q_SLOTS:
         Press("Command3");  // a help window that must not open again while the box is up
         shell_->aide()->hide();
         bool announced = false;
+        trimorra::Board before;
+        BoxWatcher watcher([&](QMessageBox& box) {
+            announced = true;
+            QCOMPARE(box.windowTitle(), QStringLiteral("Trimorra"));
+            const QStringList texts = {QStringLiteral("Vous avez gagné!"),
+                                       QStringLiteral("L'ordi est plus fort que vous!"),
+                                       QStringLiteral("La Partie est nulle.")};
+            QVERIFY2(texts.contains(box.text()), qPrintable(box.text()));
+            QCOMPARE(box.icon(), QMessageBox::NoIcon);
+            QCOMPARE(box.buttons().size(), 1);
+            QCOMPARE(box.windowModality(), Qt::ApplicationModal);
+            // Behind the box the board shows every mark it had before the click and the
+            // player's new X: the deciding position, not the cleared board.
+            int added = 0;
+            for (Cell cell : trimorra::kBoardOrder) {
+                QVERIFY(!before.Shows(cell, Mark::X) || MarkShown(cell, 'x'));
+                QVERIFY(!before.Shows(cell, Mark::O) || MarkShown(cell, 'o'));
+                added += MarkShown(cell, 'x') && !before.Shows(cell, Mark::X);
+            }
+            QCOMPARE(added, 1);
+            // Clicks elsewhere do nothing while the box is up.
+            const trimorra::Board during = shell_->form1().board();
+            for (Cell cell : trimorra::kBoardOrder) {
+                Click(cell);
+            }
+            QCOMPARE(shell_->form1().board(), during);
+            QTest::mouseClick(Form().windowHandle(), Qt::LeftButton, {}, QPoint(56, 316));
+            QVERIFY(shell_->aide()->isHidden());
+        });
         for (int click = 0; click < 9 && !announced; ++click) {
-            const trimorra::Board before = shell_->form1().board();
-            WhileAnnouncing([&](QMessageBox& box) {
-                announced = true;
-                QCOMPARE(box.windowTitle(), QStringLiteral("Trimorra"));
-                const QStringList texts = {QStringLiteral("Vous avez gagné!"),
-                                           QStringLiteral("L'ordi est plus fort que vous!"),
-                                           QStringLiteral("La Partie est nulle.")};
-                QVERIFY2(texts.contains(box.text()), qPrintable(box.text()));
-                QCOMPARE(box.icon(), QMessageBox::NoIcon);
-                QCOMPARE(box.buttons().size(), 1);
-                QCOMPARE(box.windowModality(), Qt::ApplicationModal);
-                // Behind the box the board shows every mark it had before the click and the
-                // player's new X: the deciding position, not the cleared board.
-                int added = 0;
-                for (Cell cell : trimorra::kBoardOrder) {
-                    QVERIFY(!before.Shows(cell, Mark::X) || MarkShown(cell, 'x'));
-                    QVERIFY(!before.Shows(cell, Mark::O) || MarkShown(cell, 'o'));
-                    added += MarkShown(cell, 'x') && !before.Shows(cell, Mark::X);
-                }
-                QCOMPARE(added, 1);
-                // Clicks elsewhere do nothing while the box is up.
-                const trimorra::Board during = shell_->form1().board();
-                for (Cell cell : trimorra::kBoardOrder) {
-                    Click(cell);
-                }
-                QCOMPARE(shell_->form1().board(), during);
-                QTest::mouseClick(Form().windowHandle(), Qt::LeftButton, {}, QPoint(56, 316));
-                QVERIFY(shell_->aide()->isHidden());
-            });
+            before = shell_->form1().board();
             ClickFirstFree();
-            QTest::qWait(0);
         }
         QVERIFY(announced);
         QCOMPARE(shell_->form1().board(), trimorra::Board{});
