@@ -20,7 +20,8 @@ TEST(ExplorationTest, NoReachableBoardBreaksTheGamesPromises) {
         ADD_FAILURE() << fault.what << ": click on " << Name(fault.cell) << " at "
                       << BoardText(fault.before);
     }
-    EXPECT_GT(report.waiting_boards, 1u);
+    EXPECT_EQ(report.waiting_boards, 2316u);
+    EXPECT_EQ(report.transitions, 23741u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct DrawRow {
     float r;
     int pick;
 };
+
+void PrintTo(const DrawRow& row, std::ostream* out) {
+    *out << "count " << row.count << ", r = " << std::hexfloat << row.r << std::defaultfloat;
+}
 
 class PickFromDrawTest : public ::testing::TestWithParam<DrawRow> {};
 
