@@ -31,8 +31,8 @@ void ComputerPlayer::PlayComputerMove() {
 }
 
 // The win scan (lined_up O) and the block scan (lined_up X) share their rows. The target is
-// tested on the other mark's flag only, so on boards that play never produces an O may land
-// on a cell that shows the same mark already.
+// tested on the other mark's flag only: on boards that play never produces, the win scan may
+// fire on a target that already shows O, and the block scan may put an O over an X.
 bool ComputerPlayer::Scan(Mark lined_up) {
     for (const ScanRow& row : kScanTable) {
         if (board_.Shows(row.others[0], lined_up) && board_.Shows(row.others[1], lined_up) &&
@@ -64,9 +64,10 @@ bool ComputerPlayer::ReplyToCorner() {
     return false;
 }
 
-// Draws until a free candidate comes up. The board does not change between draws, so when
-// no candidate is free the loop could never end: that board (which play never produces) goes
-// to the fallback instead, without a draw.
+// Draws until a free candidate comes up. The board does not change between draws, so with
+// no candidate free the loop could never end; such a board goes to the fallback instead,
+// without a draw. It is a guard only: with all four corners showing O and none showing X,
+// the win scan always fires before the edge reply is reached, on every possible board.
 bool ComputerPlayer::ReplyToEdge() {
     for (const Cell trigger : kEdgeTriggers) {
         if (!board_.Shows(trigger, Mark::X)) {
