@@ -43,14 +43,26 @@ std::optional<std::size_t> FirstEmptyCell(XWatch& watch, Window window, const Sn
     return std::nullopt;
 }
 
-// Milliseconds from `start` to the window's next drawing, or nothing on a timeout.
-std::optional<double> AwaitDrawing(XWatch& watch, Window window, double start) {
+// What a click brought about: the time from `start` to the first drawing into the window or
+// into a message box the click opened, and that box.
+struct Answer {
+    std::optional<double> ms;
+    Window box = None;
+};
+
+Answer AwaitAnswer(XWatch& watch, pid_t pid, Window window, double start) {
+    Answer answer;
     while (auto seen = watch.Next(start + kAnswerTimeoutMs)) {
-        if (seen->kind == Seen::Kind::Damaged && seen->window == window) {
-            return seen->at - start;
+        if (seen->kind == Seen::Kind::Mapped && seen->window != window && answer.box == None &&
+            watch.PidOf(seen->window) == pid) {
+            answer.box = seen->window;
+        } else if (seen->kind == Seen::Kind::Damaged &&
+                   (seen->window == window || seen->window == answer.box)) {
+            answer.ms = seen->at - start;
+            return answer;
         }
     }
-    return std::nullopt;
+    return answer;
 }
 
 void AnswerBox(XWatch& watch, pid_t pid, Window window, Window box) {
@@ -71,19 +83,20 @@ void AnswerBox(XWatch& watch, pid_t pid, Window window, Window box) {
 
 }  // namespace
 
-Window AwaitQuiet(XWatch& watch, pid_t pid, Window window, double quietMs) {
-    Window other = None;
-    double deadline = NowMs() + quietMs;
+Quiet AwaitQuiet(XWatch& watch, pid_t pid, Window window, double quietMs) {
+    Quiet quiet{NowMs(), None};
+    double deadline = quiet.lastDrawing + quietMs;
     while (auto seen = watch.Next(deadline)) {
         if (seen->kind == Seen::Kind::Damaged && seen->window == window) {
+            quiet.lastDrawing = seen->at;
             deadline = seen->at + quietMs;
-        } else if (seen->kind == Seen::Kind::Mapped && seen->window != window && other == None &&
-                   watch.PidOf(seen->window) == pid) {
-            other = seen->window;
+        } else if (seen->kind == Seen::Kind::Mapped && seen->window != window &&
+                   quiet.opened == None && watch.PidOf(seen->window) == pid) {
+            quiet.opened = seen->window;
             deadline = seen->at + quietMs;
         }
     }
-    return other;
+    return quiet;
 }
 
 void RunClicks(XWatch& watch, pid_t pid, Window window, int clicks) {
@@ -102,10 +115,11 @@ void RunClicks(XWatch& watch, pid_t pid, Window window, int clicks) {
         watch.ForgetDamage();
         const double start = NowMs();
         watch.Click();
-        const std::optional<double> answer = AwaitDrawing(watch, window, start);
-        const Window box = AwaitQuiet(watch, pid, window, kAfterClickQuietMs);
-        if (answer) {
-            std::printf("click %s %.3f%s\n", cell.name, *answer, box != None ? " ended" : "");
+        const Answer answer = AwaitAnswer(watch, pid, window, start);
+        const Window opened = AwaitQuiet(watch, pid, window, kAfterClickQuietMs).opened;
+        const Window box = answer.box != None ? answer.box : opened;
+        if (answer.ms) {
+            std::printf("click %s %.3f%s\n", cell.name, *answer.ms, box != None ? " ended" : "");
         } else {
             std::printf("click %s timeout\n", cell.name);
         }

@@ -12,8 +12,12 @@ namespace trimorra::bench {
 // answered with Return, so the board empties and the run goes on).
 void RunClicks(XWatch& watch, pid_t pid, Window window, int clicks);
 
-// Waits until the window has drawn nothing for `quietMs`; returns the first other window of
-// the process mapped meanwhile, or None.
-Window AwaitQuiet(XWatch& watch, pid_t pid, Window window, double quietMs);
+struct Quiet {
+    double lastDrawing;  // NowMs of the window's last drawing, or of the start of the wait
+    Window opened;       // the first other window of the process mapped meanwhile, or None
+};
+
+// Waits until the window has drawn nothing for `quietMs`.
+Quiet AwaitQuiet(XWatch& watch, pid_t pid, Window window, double quietMs);
 
 }  // namespace trimorra::bench

@@ -84,8 +84,7 @@ bool IsTheWindow(XWatch& watch, pid_t pid, Window window, const std::string& tit
 }
 
 // Starts the command; returns its window once the first drawing into it has arrived.
-Window StartAndAwaitFirstFrame(XWatch& watch, const Options& options, pid_t& pid) {
-    const double start = NowMs();
+Window StartAndAwaitFirstFrame(XWatch& watch, const Options& options, double start, pid_t& pid) {
     pid = Spawn(options.command.data());
     Window window = None;
     while (auto seen = watch.Next(start + kStartTimeoutMs)) {
@@ -106,9 +105,9 @@ int Run(const Options& options) {
     watch.MovePointerAway();
     pid_t pid = 0;
     const double start = NowMs();
-    const Window window = StartAndAwaitFirstFrame(watch, options, pid);
-    AwaitQuiet(watch, pid, window, options.settleMs);
-    std::printf("settled_ms %.3f\n", NowMs() - options.settleMs - start);
+    const Window window = StartAndAwaitFirstFrame(watch, options, start, pid);
+    const double settled = AwaitQuiet(watch, pid, window, options.settleMs).lastDrawing;
+    std::printf("settled_ms %.3f\n", settled - start);
     const Memory memory = ReadMemory(pid);
     std::printf("rss_kib %ld\nrss_anon_kib %ld\n", memory.rssKib, memory.rssAnonKib);
     std::fflush(stdout);
