@@ -16,6 +16,9 @@ public:
 
     Cell cell() const { return cell_; }
 
+    // Runs the cell as a click does; for assistive technology, which presses without a mouse.
+    void Press() { Q_EMIT clicked(); }
+
 Q_SIGNALS:
     void clicked();
 

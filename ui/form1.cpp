@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "cell_accessible.h"
 #include "cell_area.h"
 #include "form1_layout.h"
 #include "grid_line.h"
@@ -118,6 +119,7 @@ void Form1::ShowBoard() {
         x_pictures_[Index(cell)]->setVisible(board().Shows(cell, Mark::X));
         o_pictures_[Index(cell)]->setVisible(board().Shows(cell, Mark::O));
     }
+    NotifyCellNames(*this);
 }
 
 void Form1::CreateCells() {

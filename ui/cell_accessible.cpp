@@ -1,0 +1,122 @@
+#include "cell_accessible.h"
+
+#include <QMetaObject>
+
+#include "cell_area.h"
+
+namespace trimorra::ui {
+
+namespace {
+
+QString CellName(const CellArea& area) {
+    const std::string_view name = Name(area.cell());
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// The mark picture `<cell>x` or `<cell>o` beside the area is shown.
+bool ShowsMark(const CellArea& area, char mark) {
+    const QWidget* form = area.parentWidget();
+    const auto* picture = form ? form->findChild<const QWidget*>(CellName(area) + QLatin1Char(mark),
+                                                                 Qt::FindDirectChildrenOnly)
+                               : nullptr;
+    return picture && !picture->isHidden();
+}
+
+// A window built straight on QWidget, as the program's three windows are. Qt gives such a
+// widget the role of a client area, which AT-SPI shows as a filler, not as a frame whose
+// caption a screen reader reads out. Dialogs and message boxes keep Qt's own interfaces.
+bool IsPlainWindow(const QObject& object) {
+    const auto* widget = qobject_cast<const QWidget*>(&object);
+    return widget && widget->isWindow() &&
+           object.metaObject()->superClass() == &QWidget::staticMetaObject;
+}
+
+QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
+    if (auto* area = qobject_cast<CellArea*>(object)) {
+        return new CellAccessible(area);
+    }
+    if (object && IsPlainWindow(*object)) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+CellAccessible::CellAccessible(CellArea* area)
+    : QAccessibleWidget(area, QAccessible::Button), notified_name_(CurrentName()) {}
+
+QString CellAccessible::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name) {
+        return CurrentName();
+    }
+    return QAccessibleWidget::text(t);
+}
+
+QStringList CellAccessible::actionNames() const {
+    return {pressAction()};
+}
+
+// The press is queued rather than run here: a move can open a modal announcement, and the
+// assistive technology's call must not wait inside it. A click, too, runs from the event loop.
+void CellAccessible::doAction(const QString& actionName) {
+    if (actionName == pressAction()) {
+        QMetaObject::invokeMethod(static_cast<CellArea*>(widget()), &CellArea::Press,
+                                  Qt::QueuedConnection);
+    }
+}
+
+QStringList CellAccessible::keyBindingsForAction(const QString& /*actionName*/) const {
+    return {};
+}
+
+bool CellAccessible::TakeNameChange() {
+    QString name = CurrentName();
+    if (name == notified_name_) {
+        return false;
+    }
+    notified_name_ = std::move(name);
+    return true;
+}
+
+QString CellAccessible::CurrentName() const {
+    const auto& area = static_cast<const CellArea&>(*widget());
+    QString name = CellName(area);
+    const bool x = ShowsMark(area, 'x');
+    const bool o = ShowsMark(area, 'o');
+    if (x) {
+        name += QStringLiteral(", X");
+    }
+    if (o) {
+        name += QStringLiteral(", O");
+    }
+    if (!x && !o) {
+        name += QStringLiteral(", vide");
+    }
+    return name;
+}
+
+void InstallCellAccessibility() {
+    static bool installed = false;
+    if (!installed) {
+        QAccessible::installFactory(&Factory);
+        installed = true;
+    }
+}
+
+void NotifyCellNames(QWidget& form) {
+    // Without a listener the interfaces are not worth creating; one created later starts from
+    // the name of that moment.
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    for (CellArea* area : form.findChildren<CellArea*>(Qt::FindDirectChildrenOnly)) {
+        auto* cell = dynamic_cast<CellAccessible*>(QAccessible::queryAccessibleInterface(area));
+        if (cell && cell->TakeNameChange()) {
+            QAccessibleEvent event(area, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+}
+
+}  // namespace trimorra::ui
