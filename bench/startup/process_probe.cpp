@@ -41,8 +41,17 @@ Memory ReadMemory(pid_t pid) {
 }
 
 void Stop(pid_t pid) {
-    kill(pid, SIGTERM);
     int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+        if (WIFEXITED(status)) {
+            std::fprintf(stderr, "damage_wait: the program exited with status %d\n",
+                         WEXITSTATUS(status));
+        } else if (WIFSIGNALED(status)) {
+            std::fprintf(stderr, "damage_wait: the program died of signal %d\n", WTERMSIG(status));
+        }
+        return;
+    }
+    kill(pid, SIGTERM);
     waitpid(pid, &status, 0);
 }
 

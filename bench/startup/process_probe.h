@@ -15,7 +15,7 @@ struct Memory {
 };
 Memory ReadMemory(pid_t pid);
 
-// Asks the child to end, and reaps it.
+// Asks the child to end, and reaps it. Says so on stderr when it had ended already.
 void Stop(pid_t pid);
 
 }  // namespace trimorra::bench

@@ -61,6 +61,13 @@ XWatch::~XWatch() {
 void XWatch::Track(Window window) {
     XSelectInput(display_, window, StructureNotifyMask);
     damages_[window] = XDamageCreate(display_, window, XDamageReportNonEmpty);
+    // A busy helper may read the creation late; a map it was too late to hear of is
+    // reported all the same (a second report of a map does no harm).
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display_, window, &attributes) != 0 &&
+        attributes.map_state != IsUnmapped) {
+        queued_.push_back(Seen{Seen::Kind::Mapped, window, NowMs()});
+    }
 }
 
 std::optional<Seen> XWatch::Translate(const XEvent& event) {
