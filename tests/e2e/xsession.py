@@ -103,8 +103,9 @@ class XSession:
             self.stop()
             raise
 
-    def _spawn(self, argv, env=None, **kwargs):
-        log = open(os.path.join(self.tmp.name, os.path.basename(argv[0]) + ".log"), "ab")
+    def _spawn(self, argv, env=None, log_name=None, **kwargs):
+        log_name = log_name or os.path.basename(argv[0])
+        log = open(os.path.join(self.tmp.name, log_name + ".log"), "ab")
         process = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=log,
                                    stderr=log, preexec_fn=die_with_parent, **kwargs)
         log.close()
@@ -216,13 +217,17 @@ class XSession:
         self.run(Tools.probe, "close", str(window.id))
 
     def launch_game(self):
-        return Game(self, self._spawn([Tools.game], env=self.environment()))
+        # Each game writes a log of its own, so a failure shows only that game's output.
+        log_name = f"game-{len(self.processes)}"
+        process = self._spawn([Tools.game], env=self.environment(), log_name=log_name)
+        return Game(self, process, log_name)
 
 
 class Game:
-    def __init__(self, session, process):
+    def __init__(self, session, process, log_name):
         self.session = session
         self.process = process
+        self.log_name = log_name
 
     def windows(self, name=None, viewable=True):
         return [w for w in self.session.windows()
@@ -240,7 +245,7 @@ class Game:
             raise AssertionError("the game is still running") from None
 
     def output(self):
-        return self.session.log(os.path.basename(Tools.game))
+        return self.session.log(self.log_name)
 
 
 class GameTestCase(unittest.TestCase):
