@@ -287,6 +287,8 @@ class GameTestCase(unittest.TestCase):
         try:
             wait_until(read, what)
         except AssertionError:
+            if not seen:
+                raise
             self.fail(f"timed out waiting for {what}; the board reads {seen[0]} {seen[1]}")
         return seen[0]
 
