@@ -1,0 +1,377 @@
+#!/usr/bin/python3
+"""Plays a game of Trimorra as a screen reader user would, through AT-SPI only.
+
+Starts its own X server (Xvfb), window manager (openbox) and D-Bus session bus, on which
+at-spi2-core starts the accessibility bus, switches accessibility on as a screen reader does,
+and runs the real game. It then finds the game's window, cells and buttons by their accessible
+names, plays by the cells' press action until an announcement is up, reads it, dismisses it
+and quits through the quit button. Every process it starts is ended, whatever happens.
+
+Usage: atspi_play.py PATH_TO_TRIMORRA
+"""
+
+import os
+import ctypes
+import re
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import warnings
+
+PR_SET_CHILD_SUBREAPER = 36
+STEP_SECONDS = 0.05
+WAIT_SECONDS = 20.0
+
+CELLS = [row + column for row in "abc" for column in "123"]
+CELL_NAME = re.compile(r"^([abc][123]), (X|O|vide)$")
+ANNOUNCEMENTS = (
+    "Vous avez gagné!",
+    "L'ordi est plus fort que vous!",
+    "La Partie est nulle.",
+)
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, probe, seconds=WAIT_SECONDS, pump=None):
+    """Polls `probe` until it returns something true; fails naming `what` at the deadline."""
+    deadline = time.monotonic() + seconds
+    while True:
+        if pump:
+            pump()
+        result = probe()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out waiting for {what}")
+        time.sleep(STEP_SECONDS)
+
+
+def read_line(stream, what):
+    """One line from a child's pipe, within the deadline."""
+    ready, _, _ = select.select([stream], [], [], WAIT_SECONDS)
+    if not ready:
+        raise Failure(f"timed out waiting for {what}")
+    line = stream.readline().strip()
+    if not line:
+        raise Failure(f"{what}: nothing was printed")
+    return line
+
+
+def adopted_children():
+    """Processes whose parent is this script but that it did not start itself."""
+    children = []
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open(f"/proc/{entry}/stat") as stat:
+                    parent = int(stat.read().rsplit(")", 1)[1].split()[1])
+            except (OSError, IndexError, ValueError):
+                continue
+            if parent == os.getpid():
+                children.append(int(entry))
+    return children
+
+
+class Processes:
+    """The processes started here, each leading a process group of its own, so that what they
+    start in turn (the accessibility bus and its registry) ends with them. This script adopts
+    the orphans among them, so none is left behind running or unreaped."""
+
+    def __init__(self):
+        self.started = []
+        try:
+            ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+        except (OSError, AttributeError):
+            pass  # without it, init reaps them
+
+    def start(self, args, **kwargs):
+        process = subprocess.Popen(args, start_new_session=True, **kwargs)
+        self.started.append(process)
+        return process
+
+    def end_all(self):
+        for process in reversed(self.started):
+            self.end(process)
+        for pid in adopted_children():
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        deadline = time.monotonic() + 5.0
+        while time.monotonic() < deadline:
+            try:
+                if os.waitpid(-1, os.WNOHANG) == (0, 0):
+                    time.sleep(STEP_SECONDS)
+            except ChildProcessError:
+                return
+
+    @staticmethod
+    def end(process):
+        for sig, grace in ((signal.SIGTERM, 3.0), (signal.SIGKILL, 3.0)):
+            try:
+                os.killpg(process.pid, sig)
+            except ProcessLookupError:
+                pass
+            try:
+                process.wait(grace)
+                # The leader has gone; give the rest of its group the same signal.
+                try:
+                    os.killpg(process.pid, sig)
+                except ProcessLookupError:
+                    pass
+                return
+            except subprocess.TimeoutExpired:
+                continue
+
+
+def start_desktop(processes, home):
+    """Xvfb, then a session bus that knows the display, then openbox. Returns the env."""
+    read_end, write_end = os.pipe()
+    processes.start(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+         "-nolisten", "tcp", "-noreset"],
+        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as display_pipe:
+        display = ":" + read_line(display_pipe, "Xvfb's display number")
+
+    env = {
+        "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+        "HOME": home,
+        "XDG_RUNTIME_DIR": os.path.join(home, "runtime"),
+        "XDG_CONFIG_HOME": os.path.join(home, "config"),
+        "XDG_CACHE_HOME": os.path.join(home, "cache"),
+        "XDG_DATA_HOME": os.path.join(home, "data"),
+        "DISPLAY": display,
+        "LANG": "C.UTF-8",
+    }
+    os.mkdir(env["XDG_RUNTIME_DIR"], 0o700)
+
+    bus = processes.start(
+        ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address"],
+        env=env, stdout=subprocess.PIPE, text=True)
+    env["DBUS_SESSION_BUS_ADDRESS"] = read_line(bus.stdout, "the session bus address")
+
+    processes.start(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if shutil.which("xprop"):
+        wait_for("openbox to manage the screen", lambda: subprocess.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env, capture_output=True,
+            text=True).stdout.find("window id") >= 0)
+    return env
+
+
+def switch_accessibility_on():
+    """What a screen reader does on start: the accessibility bus's IsEnabled property."""
+    from gi.repository import Gio, GLib
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    session.call_sync(
+        "org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+        GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))),
+        None, Gio.DBusCallFlags.NONE, 10000, None)
+
+
+class Client:
+    """The assistive technology's side: finds things by name and role, presses them."""
+
+    def __init__(self):
+        import gi
+        gi.require_version("Atspi", "2.0")
+        from gi.repository import Atspi, GLib
+        self.Atspi = Atspi
+        self.context = GLib.MainContext.default()
+        Atspi.init()
+        self.told_names = []
+        # Kept as an attribute: the listener must outlive this constructor.
+        self.listener = Atspi.EventListener.new(self._on_name_changed)
+        self.listener.register("object:property-change:accessible-name")
+        self.app = None
+
+    def _on_name_changed(self, event):
+        name = event.any_data if isinstance(event.any_data, str) else event.source.get_name()
+        self.told_names.append(name)
+
+    def pump(self):
+        while self.context.pending():
+            self.context.iteration(False)
+
+    def find_application(self, pid):
+        desktop = self.Atspi.get_desktop(0)
+
+        def probe():
+            for i in range(desktop.get_child_count()):
+                app = desktop.get_child_at_index(i)
+                try:
+                    if app and app.get_process_id() == pid:
+                        return app
+                except Exception:  # an application that left while being looked at
+                    continue
+            return None
+
+        self.app = wait_for("the game on the AT-SPI desktop", probe, pump=self.pump)
+        return self.app
+
+    def descendants(self, root, depth=6):
+        """Every accessible below `root`, depth first, read afresh."""
+        found = []
+        if depth == 0:
+            return found
+        for i in range(root.get_child_count()):
+            child = root.get_child_at_index(i)
+            if child is not None:
+                found.append(child)
+                found.extend(self.descendants(child, depth - 1))
+        return found
+
+    def windows(self):
+        self.app.clear_cache()
+        return [self.app.get_child_at_index(i) for i in range(self.app.get_child_count())]
+
+    def window(self, roles, name):
+        for window in self.windows():
+            if window is not None and window.get_role() in roles and window.get_name() == name:
+                return window
+        return None
+
+    def cells(self, frame):
+        """Cell name to the mark it tells ("X", "O" or "vide"), with the accessible of each."""
+        frame.clear_cache()
+        cells = {}
+        for node in self.descendants(frame):
+            match = CELL_NAME.match(node.get_name() or "")
+            if match and node.get_role() == self.Atspi.Role.PUSH_BUTTON:
+                cells[match.group(1)] = (match.group(2), node)
+        return cells
+
+    def button(self, root, name):
+        for node in self.descendants(root):
+            if node.get_role() == self.Atspi.Role.PUSH_BUTTON and node.get_name() == name:
+                return node
+        return None
+
+    def press(self, node):
+        with warnings.catch_warnings():
+            # get_action_name's successor, get_name, is not in Debian 12's bindings yet.
+            warnings.simplefilter("ignore", DeprecationWarning)
+            names = [self.Atspi.Action.get_action_name(node, i).lower()
+                     for i in range(self.Atspi.Action.get_n_actions(node))]
+        for wanted in ("press", "click"):
+            if wanted in names:
+                if not self.Atspi.Action.do_action(node, names.index(wanted)):
+                    raise Failure(f"{node.get_name()!r} refused its {wanted} action")
+                return
+        raise Failure(f"{node.get_name()!r} has no press action, only {names}")
+
+
+def marks(client, frame):
+    return {cell: mark for cell, (mark, _) in client.cells(frame).items()}
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def play(client, game):
+    app = client.find_application(game.pid)
+    check(app.get_name() in ("trimorra", "Trimorra"), f"application named {app.get_name()!r}")
+    frame = wait_for("the frame \"Trimorra\"",
+                     lambda: client.window([client.Atspi.Role.FRAME], "Trimorra"))
+
+    board = wait_for("nine empty cells", lambda: (lambda m: m if len(m) == 9 else None)(
+        marks(client, frame)))
+    check(board == {cell: "vide" for cell in CELLS}, f"a fresh board reads {board}")
+    for name in ("Infos", "Aide", "Quitter"):
+        check(client.button(frame, name), f"no push button {name!r}")
+
+    # The first move: the player's X on b2, the computer's O somewhere else, both told.
+    client.press(client.cells(frame)["b2"][1])
+    board = wait_for("X on b2 and one O", lambda: (lambda m: m if m.get("b2") == "X" and list(
+        m.values()).count("O") == 1 else None)(marks(client, frame)))
+    answer = next(cell for cell, mark in board.items() if mark == "O")
+    print(f"b2 pressed; the computer answered on {answer}")
+    wait_for("the name changes to be told", lambda: {"b2, X", f"{answer}, O"} <= set(
+        client.told_names), pump=client.pump)
+
+    # On through the first free cell each time, until an announcement is up.
+    dialog_roles = [client.Atspi.Role.DIALOG, client.Atspi.Role.ALERT]
+    announcement = None
+    for _ in range(9):
+        free = [cell for cell, mark in marks(client, frame).items() if mark == "vide"]
+        check(free, "the board filled without an announcement")
+        before = marks(client, frame)
+        client.press(client.cells(frame)[free[0]][1])
+
+        def settled():
+            box = client.window(dialog_roles, "Trimorra")
+            if box:
+                return box
+            now = marks(client, frame)
+            return now != before and list(now.values()).count("X") == list(
+                now.values()).count("O") and now
+        result = wait_for(f"the move on {free[0]}", settled)
+        if not isinstance(result, dict):
+            announcement = result
+            break
+    check(announcement, "no announcement in nine moves")
+
+    texts = [node.get_name() for node in client.descendants(announcement)]
+    said = [text for text in texts if text in ANNOUNCEMENTS]
+    check(said, f"the announcement box reads {texts}")
+    print(f"announced: {said[0]}")
+    check("X" in marks(client, frame).values(), "the deciding position is not on the board")
+
+    client.press(wait_for("the box's OK", lambda: client.button(announcement, "OK")))
+    wait_for("the box to go", lambda: client.window(dialog_roles, "Trimorra") is None)
+    wait_for("an empty board", lambda: set(marks(client, frame).values()) == {"vide"})
+
+    client.press(client.button(frame, "Quitter"))
+    try:
+        status = game.wait(WAIT_SECONDS)
+    except subprocess.TimeoutExpired:
+        raise Failure("the game did not end on \"Quitter\"") from None
+    check(status == 0, f"the game ended with status {status}")
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    processes = Processes()
+    home = tempfile.mkdtemp(prefix="trimorra-atspi-")
+
+    # A test runner that gives up on this script stops it with a signal, which may come while
+    # a binding runs a Python callback that would swallow an exception: clean up right here.
+    def stopped(number, _frame):
+        processes.end_all()
+        shutil.rmtree(home, ignore_errors=True)
+        os._exit(128 + number)
+    for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+        signal.signal(sig, stopped)
+    try:
+        env = start_desktop(processes, home)
+        os.environ.clear()
+        os.environ.update(env)
+        switch_accessibility_on()
+        client = Client()
+        game_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        game = processes.start([sys.argv[1]], env=game_env)
+        play(client, game)
+        print("played, read and quit through AT-SPI")
+        return 0
+    except Failure as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        return 1
+    finally:
+        processes.end_all()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
