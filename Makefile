@@ -7,7 +7,7 @@ WERROR := $(if $(CI),ON,OFF)
 CONFIGURE_FLAGS := -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps run check check-dev check-asan bench format format-check clean
+.PHONY: all deps run check check-dev check-asan bench bench-startup format format-check clean
 
 all: check
 
@@ -35,6 +35,11 @@ bench: deps
 	cmake --preset release $(CONFIGURE_FLAGS)
 	cmake --build --preset release --target game_bench -j $(JOBS)
 	build/release/bench/game_bench
+
+bench-startup: deps
+	cmake --preset release $(CONFIGURE_FLAGS)
+	cmake --build --preset release --target trimorra trimorra_floor damage_wait -j $(JOBS)
+	bench/startup/measure build/release
 
 format:
 	tools/format
