@@ -4,8 +4,8 @@
 Starts its own X server (Xvfb), window manager (openbox) and D-Bus session bus, on which
 at-spi2-core starts the accessibility bus, switches accessibility on as a screen reader does,
 and runs the real game. It then finds the game's window, cells and buttons by their accessible
-names, plays by the cells' press action until an announcement is up, reads it, dismisses it
-and quits through the quit button. Every process it starts is ended, whatever happens.
+names, opens the information and help windows, plays by the cells' press action until an
+announcement is up, reads it, dismisses it and quits through the quit button. Every process it starts is ended, whatever happens.
 
 Usage: atspi_play.py PATH_TO_TRIMORRA
 """
@@ -159,7 +159,7 @@ def start_desktop(processes, home):
         env=env, stdout=subprocess.PIPE, text=True)
     env["DBUS_SESSION_BUS_ADDRESS"] = read_line(bus.stdout, "the session bus address")
 
-    processes.start(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    processes.start(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     if shutil.which("xprop"):
         wait_for("openbox to manage the screen", lambda: subprocess.run(
             ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env, capture_output=True,
@@ -290,6 +290,13 @@ def play(client, game):
     for name in ("Infos", "Aide", "Quitter"):
         check(client.button(frame, name), f"no push button {name!r}")
 
+    # The information and help windows come up as frames with their captions and stay up
+    # beside the board while it is played.
+    for button, caption in (("Infos", "Infos"), ("Aide", "aides (ou comment devenir meilleur)")):
+        client.press(client.button(frame, button))
+        wait_for(f"the frame {caption!r}",
+                 lambda: client.window([client.Atspi.Role.FRAME], caption))
+
     # The first move: the player's X on b2, the computer's O somewhere else, both told.
     client.press(client.cells(frame)["b2"][1])
     board = wait_for("X on b2 and one O", lambda: (lambda m: m if m.get("b2") == "X" and list(
@@ -331,6 +338,7 @@ def play(client, game):
     wait_for("the box to go", lambda: client.window(dialog_roles, "Trimorra") is None)
     wait_for("an empty board", lambda: set(marks(client, frame).values()) == {"vide"})
 
+    # Quitting ends the program with the other two windows still up.
     client.press(client.button(frame, "Quitter"))
     try:
         status = game.wait(WAIT_SECONDS)
