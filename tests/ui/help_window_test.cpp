@@ -8,29 +8,12 @@
 #include <memory>
 
 #include "help_window.h"
+#include "text_box_reading.h"
 
 using trimorra::ui::HelpWindow;
 using trimorra::ui::ShowFrame;
 
 namespace {
-
-// What the box shows, one entry per line break; a text ending in a break has an empty last entry.
-QStringList DisplayedLines(const QPlainTextEdit* box) {
-    QStringList lines;
-    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
-        lines << block.text();
-    }
-    return lines;
-}
-
-// Whether the whole of the block, all its wrapped rows, lies inside the box's viewport.
-bool BlockIsVisible(const QPlainTextEdit* box, const QTextBlock& block) {
-    QTextCursor start(block);
-    QTextCursor end(block);
-    end.movePosition(QTextCursor::EndOfBlock);
-    const QRect rows = box->cursorRect(start).united(box->cursorRect(end));
-    return box->viewport()->rect().contains(rows);
-}
 
 const QString kLastLine = QStringLiteral("Bonne chance =)");
 

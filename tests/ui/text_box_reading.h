@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QTextBlock>
+
+// What a text box shows, one entry per stored line break; a text ending in a break has an
+// empty last entry.
+inline QStringList DisplayedLines(const QPlainTextEdit* box) {
+    QStringList lines;
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        lines << block.text();
+    }
+    return lines;
+}
+
+// Whether the whole of the block, all its wrapped rows, lies inside the box's viewport.
+inline bool BlockIsVisible(const QPlainTextEdit* box, const QTextBlock& block) {
+    QTextCursor start(block);
+    QTextCursor end(block);
+    end.movePosition(QTextCursor::EndOfBlock);
+    const QRect rows = box->cursorRect(start).united(box->cursorRect(end));
+    return box->viewport()->rect().contains(rows);
+}
