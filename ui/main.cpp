@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "cell_accessible.h"
 #include "display.h"
 #include "shell.h"
 
@@ -18,6 +19,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Trimorra"));
     QApplication::setApplicationVersion(QStringLiteral(TRIMORRA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.trimorra.Trimorra"));
+
+    trimorra::ui::InstallCellAccessibility();
 
     trimorra::ui::Shell shell;
     shell.Start();
