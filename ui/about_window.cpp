@@ -6,9 +6,6 @@
 #include <QPushButton>
 #include <QTextLayout>
 
-#include <algorithm>
-#include <cstring>
-
 #include "about_layout.h"
 #include "about_text.h"
 #include "pictures.h"
@@ -16,13 +13,6 @@
 namespace trimorra::ui {
 
 namespace {
-
-TwipsRect PlaceOf(const char* name) {
-    const auto* found =
-        std::find_if(kAboutPlaces.begin(), kAboutPlaces.end(),
-                     [name](const AboutPlace& p) { return std::strcmp(p.name, name) == 0; });
-    return found->place;
-}
 
 // The height of one stored line in the font, wrapped at word boundaries to the width.
 qreal WrappedHeight(const QString& line, const QFont& font, qreal width) {
@@ -84,7 +74,7 @@ QPlainTextEdit* AddTextBox(QWidget* window, const char* name, const char* text) 
     colours.setColor(QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
     colours.setColor(QPalette::Text, colours.color(QPalette::WindowText));
     box->setPalette(colours);
-    FitTextToBox(box, text, ToPixels(PlaceOf(name)).size());
+    FitTextToBox(box, text, ToPixels(PlaceOf(kAboutPlaces, name)).size());
     return box;
 }
 
@@ -116,7 +106,7 @@ AboutWindow::AboutWindow() {
     setObjectName(QStringLiteral("about"));
     ApplyFrame(*this, kFrame);
     AddElements();
-    ArrangeElements();
+    PlaceAndStack(*this, kAboutPlaces);
 }
 
 void AboutWindow::AddElements() {
@@ -139,16 +129,6 @@ void AboutWindow::AddElements() {
     setTabOrder(contact, ok);
     setTabOrder(ok, description);
     contact->setFocus();
-}
-
-// Places every element and stacks them from the bottom up, as the layout table gives them.
-void AboutWindow::ArrangeElements() {
-    for (auto it = kAboutPlaces.rbegin(); it != kAboutPlaces.rend(); ++it) {
-        auto* element =
-            findChild<QWidget*>(QString::fromLatin1(it->name), Qt::FindDirectChildrenOnly);
-        element->setGeometry(ToPixels(it->place));
-        element->raise();
-    }
 }
 
 void AboutWindow::Command1_Click() {

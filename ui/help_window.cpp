@@ -44,7 +44,7 @@ HelpWindow::HelpWindow() {
     setObjectName(QStringLiteral("aide"));
     ApplyFrame(*this, kFrame);
     AddElements();
-    ArrangeElements();
+    PlaceAndStack(*this, kHelpPlaces);
 }
 
 void HelpWindow::AddElements() {
@@ -54,16 +54,6 @@ void HelpWindow::AddElements() {
     connect(ok, &QPushButton::clicked, this, &HelpWindow::Command1_Click);
     setTabOrder(text, ok);
     text->setFocus();
-}
-
-// Places every element and stacks them from the bottom up, as the layout table gives them.
-void HelpWindow::ArrangeElements() {
-    for (auto it = kHelpPlaces.rbegin(); it != kHelpPlaces.rend(); ++it) {
-        auto* element =
-            findChild<QWidget*>(QString::fromLatin1(it->name), Qt::FindDirectChildrenOnly);
-        element->setGeometry(ToPixels(it->place));
-        element->raise();
-    }
 }
 
 void HelpWindow::Command1_Click() {

@@ -21,7 +21,6 @@ private Q_SLOTS:
 
 private:
     void AddElements();
-    void ArrangeElements();
 };
 
 }  // namespace trimorra::ui
