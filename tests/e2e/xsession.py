@@ -234,9 +234,10 @@ class Game:
                 if w.pid == self.process.pid and (name is None or w.name == name)
                 and (not viewable or w.viewable)]
 
-    def window(self, name):
+    def window(self, name, deadline=DEADLINE):
         """The one viewable window of that title, once it is there."""
-        return wait_until(lambda: next(iter(self.windows(name)), None), f'window "{name}"')
+        return wait_until(lambda: next(iter(self.windows(name)), None), f'window "{name}"',
+                          deadline)
 
     def wait_exit(self):
         try:
@@ -267,7 +268,8 @@ class GameTestCase(unittest.TestCase):
     def start_game(self):
         self.end_game()
         self.game = self.session.launch_game()
-        self.main = self.game.window(MAIN_TITLE)
+        # A first start on a fresh machine may have caches to fill (fonts, say).
+        self.main = self.game.window(MAIN_TITLE, deadline=3 * DEADLINE)
 
     def end_game(self):
         if self.game and self.game.process.poll() is None:
