@@ -1,6 +1,8 @@
 #include "cell_accessible.h"
 
+#include <QApplication>
 #include <QMetaObject>
+#include <QPointer>
 
 #include "cell_area.h"
 
@@ -58,12 +60,22 @@ QStringList CellAccessible::actionNames() const {
 }
 
 // The press is queued rather than run here: a move can open a modal announcement, and the
-// assistive technology's call must not wait inside it. A click, too, runs from the event loop.
+// assistive technology's call must not wait inside it. A click, too, runs from the event loop,
+// and like a click the press does nothing while an announcement is up: the queued call would
+// otherwise run inside the announcement's own event loop and start a second turn in the first.
 void CellAccessible::doAction(const QString& actionName) {
-    if (actionName == pressAction()) {
-        QMetaObject::invokeMethod(static_cast<CellArea*>(widget()), &CellArea::Press,
-                                  Qt::QueuedConnection);
+    if (actionName != pressAction()) {
+        return;
     }
+    QPointer<CellArea> area = static_cast<CellArea*>(widget());
+    QMetaObject::invokeMethod(
+        area,
+        [area] {
+            if (area && QApplication::activeModalWidget() == nullptr) {
+                area->Press();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 QStringList CellAccessible::keyBindingsForAction(const QString& /*actionName*/) const {

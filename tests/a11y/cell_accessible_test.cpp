@@ -152,8 +152,8 @@ private Q_SLOTS:
     }
 
     // Pressing free cells in board order always ends in an announcement. While its box is up
-    // its caption and text can be read and the cells name the deciding position; after OK
-    // every cell is empty again.
+    // its caption and text can be read, the cells name the deciding position and pressing them
+    // does nothing; after OK every cell is empty again.
     void announcementIsReadableWhileUp() {
         QString read;
         // Looks for the box from the event loop that the box itself runs.
@@ -170,6 +170,12 @@ private Q_SLOTS:
             QVERIFY2(names.contains(box->text()), qPrintable(names.join(QLatin1Char('|'))));
             read = box->text();
             CheckNamesFollowTheBoard();
+            // A press while the box is up does nothing, as a click does nothing.
+            const trimorra::Board during = Board();
+            for (Cell cell : trimorra::kBoardOrder) {
+                Press(cell);
+            }
+            QCOMPARE(Board(), during);
             box->button(QMessageBox::Ok)->click();
         });
         watch.start(1);
