@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "about_window.h"
-#include "text_box_reading.h"
+#include "window_reading.h"
 
 using trimorra::ui::AboutWindow;
 using trimorra::ui::ShowFrame;
@@ -130,17 +130,11 @@ private Q_SLOTS:
         QCOMPARE(element->geometry(), pixels);
     }
 
-    // Qt keeps the children of a widget bottom first.
     void elementsStackFromTextDownToPicture() {
-        QStringList bottomFirst;
-        for (QObject* child : window_->children()) {
-            if (child->isWidgetType()) {
-                bottomFirst << child->objectName();
-            }
-        }
-        QCOMPARE(bottomFirst, (QStringList{QStringLiteral("Image1"), QStringLiteral("Label1"),
-                                           QStringLiteral("Label2"), QStringLiteral("Text3"),
-                                           QStringLiteral("Command1"), QStringLiteral("Text1")}));
+        QCOMPARE(ChildrenBottomFirst(window_.get()),
+                 (QStringList{QStringLiteral("Image1"), QStringLiteral("Label1"),
+                              QStringLiteral("Label2"), QStringLiteral("Text3"),
+                              QStringLiteral("Command1"), QStringLiteral("Text1")}));
     }
 
     void fonts() {

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "help_window.h"
-#include "text_box_reading.h"
+#include "window_reading.h"
 
 using trimorra::ui::HelpWindow;
 using trimorra::ui::ShowFrame;
@@ -140,15 +140,9 @@ private Q_SLOTS:
         QCOMPARE(element->geometry(), pixels);
     }
 
-    // Qt keeps the children of a widget bottom first.
     void buttonLiesAboveText() {
-        QStringList bottomFirst;
-        for (QObject* child : window_->children()) {
-            if (child->isWidgetType()) {
-                bottomFirst << child->objectName();
-            }
-        }
-        QCOMPARE(bottomFirst, (QStringList{QStringLiteral("Text1"), QStringLiteral("Command1")}));
+        QCOMPARE(ChildrenBottomFirst(window_.get()),
+                 (QStringList{QStringLiteral("Text1"), QStringLiteral("Command1")}));
     }
 
     void okButtonCaption() {

@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTextBlock>
+#include <QWidget>
 
 // What a text box shows, one entry per stored line break; a text ending in a break has an
 // empty last entry.
@@ -21,4 +22,15 @@ inline bool BlockIsVisible(const QPlainTextEdit* box, const QTextBlock& block) {
     end.movePosition(QTextCursor::EndOfBlock);
     const QRect rows = box->cursorRect(start).united(box->cursorRect(end));
     return box->viewport()->rect().contains(rows);
+}
+
+// The object names of a window's child widgets, bottom of the stack first, as Qt keeps them.
+inline QStringList ChildrenBottomFirst(const QWidget* window) {
+    QStringList names;
+    for (const QObject* child : window->children()) {
+        if (child->isWidgetType()) {
+            names << child->objectName();
+        }
+    }
+    return names;
 }
