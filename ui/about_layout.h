@@ -3,8 +3,14 @@
 #include <array>
 
 #include "element_places.h"
+#include "window_frame.h"
 
 namespace trimorra::ui {
+
+// The information window, in twips, element positions from the client area's top-left corner.
+
+inline constexpr WindowFrame kAboutFrame = {
+    "Infos", {4260, 3555, 5430, 3390}, Border::FixedDialog, false};
 
 // The information window's elements in stacking order, from the top. None overlaps another.
 inline constexpr std::array<ElementPlace, 6> kAboutPlaces = {{

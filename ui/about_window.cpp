@@ -99,8 +99,7 @@ QFont TitleFont() {
 
 }  // namespace
 
-const WindowFrame AboutWindow::kFrame = {
-    "Infos", {4260, 3555, 5430, 3390}, Border::FixedDialog, false};
+const WindowFrame AboutWindow::kFrame = kAboutFrame;
 
 AboutWindow::AboutWindow() {
     setObjectName(QStringLiteral("about"));

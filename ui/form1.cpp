@@ -49,6 +49,8 @@ constexpr std::array<Handler, 3> kButtonHandlers = {
 
 }  // namespace
 
+const WindowFrame Form1::kFrame = form1::kFrame;
+
 Form1::Form1(Announcer& announcer, SecondaryWindows& windows, Clock& clock, Generator& generator)
     : announcer_(announcer), windows_(windows), game_(*this, clock, generator) {
     setObjectName(QStringLiteral("Form1"));

@@ -7,6 +7,7 @@
 #include "cell.h"
 #include "game.h"
 #include "random_draws.h"
+#include "window_frame.h"
 
 class QPushButton;
 
@@ -32,6 +33,8 @@ class Form1 : public QWidget, private Announcer {
     Q_OBJECT
 
 public:
+    static const WindowFrame kFrame;
+
     Form1(Announcer& announcer, SecondaryWindows& windows, Clock& clock, Generator& generator);
     ~Form1() override;
 

@@ -3,8 +3,14 @@
 #include <array>
 
 #include "element_places.h"
+#include "window_frame.h"
 
 namespace trimorra::ui {
+
+// The help window, in twips, element positions from the client area's top-left corner.
+
+inline constexpr WindowFrame kHelpFrame = {
+    "aides (ou comment devenir meilleur)", {3765, 3210, 5925, 3465}, Border::FixedSingle, true};
 
 // The help window's elements in stacking order, from the top. They do not overlap.
 inline constexpr std::array<ElementPlace, 2> kHelpPlaces = {{

@@ -37,8 +37,7 @@ QPlainTextEdit* AddHelpText(QWidget* window) {
 
 }  // namespace
 
-const WindowFrame HelpWindow::kFrame = {
-    "aides (ou comment devenir meilleur)", {3765, 3210, 5925, 3465}, Border::FixedSingle, true};
+const WindowFrame HelpWindow::kFrame = kHelpFrame;
 
 HelpWindow::HelpWindow() {
     setObjectName(QStringLiteral("aide"));

@@ -1,7 +1,6 @@
 #include "shell.h"
 
 #include "about_window.h"
-#include "form1_layout.h"
 #include "help_window.h"
 
 namespace trimorra::ui {
@@ -28,7 +27,7 @@ Shell::Shell() : form1_(announcer_, *this, clock_, generator_) {
 Shell::~Shell() = default;
 
 void Shell::Start() {
-    ShowFrame(form1_, ::trimorra::ui::form1::kFrame);
+    ShowFrame(form1_, Form1::kFrame);
 }
 
 void Shell::ShowAbout() {
