@@ -148,24 +148,24 @@ void Form1::CreateCells() {
 }
 
 void Form1::CreateLines() {
-    for (const form1::LineSpec& spec : form1::kLines) {
+    for (const form1::LineEntry& entry : form1::kLines) {
         auto* line =
-            new GridLine(ToPixels(spec.from), ToPixels(spec.to), form1::kLineWidthPixels, this);
-        line->setObjectName(ToQString(spec.name));
+            new GridLine(ToPixels(entry.from), ToPixels(entry.to), form1::kLineWidthPixels, this);
+        line->setObjectName(ToQString(entry.name));
     }
 }
 
 void Form1::CreateButtons() {
     std::array<QPushButton*, 3> buttons{};
     for (std::size_t i = 0; i < form1::kButtons.size(); ++i) {
-        const form1::ButtonSpec& spec = form1::kButtons[i];
+        const form1::ButtonEntry& entry = form1::kButtons[i];
         auto* button = new QPushButton(this);
-        button->setObjectName(ToQString(spec.name));
-        button->setGeometry(ToPixels(spec.place));
-        button->setIcon(ButtonIcon(spec.picture));
+        button->setObjectName(ToQString(entry.name));
+        button->setGeometry(ToPixels(entry.place));
+        button->setIcon(ButtonIcon(entry.picture));
         button->setIconSize(QSize(32, 32));
-        button->setToolTip(QString::fromUtf8(spec.tooltip));
-        button->setAccessibleName(QString::fromUtf8(spec.tooltip));
+        button->setToolTip(QString::fromUtf8(entry.tooltip));
+        button->setAccessibleName(QString::fromUtf8(entry.tooltip));
         button->setFocusPolicy(Qt::StrongFocus);
         connect(button, &QPushButton::clicked, this, kButtonHandlers[i]);
         buttons[i] = button;

@@ -25,7 +25,7 @@ inline constexpr int kMarkHeight = 1350;
 // The X picture sits this much to the right of its cell's column.
 inline constexpr int kXPictureOffset = 120;
 
-struct LineSpec {
+struct LineEntry {
     std::string_view name;
     TwipsPoint from;
     TwipsPoint to;
@@ -33,21 +33,21 @@ struct LineSpec {
 
 inline constexpr int kLineWidthPixels = 3;
 
-inline constexpr std::array<LineSpec, 4> kLines = {{
+inline constexpr std::array<LineEntry, 4> kLines = {{
     {"Line1", {1680, 120}, {1680, 4440}},  // vertical, between columns 1 and 2
     {"Line2", {3240, 120}, {3240, 4440}},  // vertical, between columns 2 and 3
     {"Line3", {120, 1560}, {4800, 1560}},  // horizontal, between rows a and b
     {"Line4", {120, 3000}, {4800, 3000}},  // horizontal, between rows b and c
 }};
 
-struct ButtonSpec {
+struct ButtonEntry {
     std::string_view name;
     TwipsRect place;
     Picture picture;
     const char* tooltip;  // UTF-8
 };
 
-inline constexpr std::array<ButtonSpec, 3> kButtons = {{
+inline constexpr std::array<ButtonEntry, 3> kButtons = {{
     {"Command2", {120, 4440, 495, 615}, Picture::InfoIcon, "Infos"},
     {"Command3", {600, 4440, 495, 615}, Picture::HelpIcon, "Aide"},
     {"Command1", {4320, 4440, 495, 615}, Picture::QuitIcon, "Quitter"},
