@@ -38,14 +38,7 @@ private Q_SLOTS:
         ShowAndActivate();
         QCOMPARE(window_->objectName(), QStringLiteral("about"));
         QCOMPARE(window_->windowTitle(), QStringLiteral("Infos"));
-        QCOMPARE(window_->geometry(), QRect(284, 237, 362, 226));
-        QCOMPARE(window_->minimumSize(), window_->maximumSize());
-        const Qt::WindowFlags flags = window_->windowFlags();
-        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
-        QVERIFY(flags & Qt::WindowCloseButtonHint);
-        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QVERIFY(!window_->isModal());
-        QCOMPARE(window_->parentWidget(), nullptr);
+        CheckFixedFrame(window_.get(), QRect(284, 237, 362, 226), Qt::Dialog);
     }
 
     void textBoxesShowTheStoredLines_data() {

@@ -6,6 +6,7 @@
 #include "fixed_draws.h"
 #include "form1.h"
 #include "pictures.h"
+#include "window_reading.h"
 
 using trimorra::Board;
 using trimorra::Cell;
@@ -65,13 +66,8 @@ private Q_SLOTS:
     void window() {
         QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
         QCOMPARE(form_->windowTitle(), QStringLiteral("Trimorra"));
-        QCOMPARE(form_->size(), QSize(327, 339));
-        QCOMPARE(form_->minimumSize(), form_->maximumSize());
-        const Qt::WindowFlags flags = form_->windowFlags();
-        QVERIFY(flags & Qt::WindowCloseButtonHint);
-        QVERIFY(flags & Qt::WindowSystemMenuHint);
-        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        CheckFixedFrame(form_.get(), QRect(273, 146, 327, 339), Qt::Window);
+        QVERIFY(form_->windowFlags() & Qt::WindowSystemMenuHint);
         QVERIFY(!form_->windowIcon().isNull());
     }
 

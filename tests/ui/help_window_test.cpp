@@ -82,14 +82,7 @@ private Q_SLOTS:
         ShowAndActivate();
         QCOMPARE(window_->objectName(), QStringLiteral("aide"));
         QCOMPARE(window_->windowTitle(), QStringLiteral("aides (ou comment devenir meilleur)"));
-        QCOMPARE(window_->geometry(), QRect(251, 214, 395, 231));
-        QCOMPARE(window_->minimumSize(), window_->maximumSize());
-        const Qt::WindowFlags flags = window_->windowFlags();
-        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
-        QVERIFY(flags & Qt::WindowCloseButtonHint);
-        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QVERIFY(!window_->isModal());
-        QCOMPARE(window_->parentWidget(), nullptr);
+        CheckFixedFrame(window_.get(), QRect(251, 214, 395, 231), Qt::Window);
     }
 
     void textShowsTheStoredLines() {

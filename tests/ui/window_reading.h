@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QTest>
 #include <QTextBlock>
 #include <QWidget>
 
@@ -33,4 +34,17 @@ inline QStringList ChildrenBottomFirst(const QWidget* window) {
         }
     }
     return names;
+}
+
+// A window of the game: fixed client size at its place, a close box and no minimise or
+// maximise box, shown without an owner and not modal.
+inline void CheckFixedFrame(const QWidget* window, QRect client, Qt::WindowType type) {
+    QCOMPARE(window->geometry(), client);
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    const Qt::WindowFlags flags = window->windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, type);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(!window->isModal());
+    QCOMPARE(window->parentWidget(), nullptr);
 }
