@@ -1,0 +1,177 @@
+"""The monkey: seeded random input on the real game in Xvfb with openbox, for a bounded time.
+
+Clicks on and around every window, bursts of clicks and double clicks while an ending's box
+is up, the keys Space, Return, Escape, Tab and Alt+F4, the information and help windows
+opened, moved and closed, and a new game whenever one ends. After every action it checks:
+the game answers a ping within a bound, no window is shown twice, an ending dismissed by a
+single event leaves an empty board, no cell ever shows both marks; and whenever the game
+ends, that it ended with status 0 and no sanitizer report in its log.
+
+    TRIMORRA_MONKEY_SECONDS  how long it plays (60)
+    TRIMORRA_MONKEY_SEED     the seed of its choices (a fresh one, printed, when unset)
+
+The seed replays the monkey's choices; the computer's answers still draw from the clock.
+"""
+
+import argparse
+import collections
+import os
+import random
+import sys
+import time
+import unittest
+
+import xsession
+from game_windows import SECONDARIES
+from monkey_checks import (EMPTY_BOARD, BoardReader, Finding, check_exit, ping,
+                           settled_look)
+from monkey_input import Hands, Sent, ok_of, secondary_named
+from xsession import DEADLINE, MAIN_TITLE, Tools, XSession
+
+SECONDS = float(os.environ.get("TRIMORRA_MONKEY_SECONDS", "60"))
+SEED = int(os.environ.get("TRIMORRA_MONKEY_SEED") or random.SystemRandom().randrange(10**9))
+HISTORY = 25  # actions shown with a finding
+
+
+class Monkey:
+    def __init__(self, session, seed):
+        self.session = session
+        self.rng = random.Random(seed)
+        self.hands = Hands(session, self.rng)
+        self.reader = BoardReader(session, Tools.assets)
+        self.history = collections.deque(maxlen=HISTORY)
+        self.figures = collections.Counter()
+        self.boxes = set()
+        self.game = self.main = self.look = None
+
+    def launch(self):
+        self.game = self.session.launch_game()
+        self.main = self.game.window(MAIN_TITLE, deadline=3 * DEADLINE)
+        self.figures["games started"] += 1
+        self.expect_board(lambda text: text == EMPTY_BOARD, "an empty board at start")
+        self.look = settled_look(self.game)
+
+    def expect_board(self, settled, what):
+        seen, ok = self.reader.read_until(self.main, settled, DEADLINE / 3)
+        if not ok:
+            # A context menu of the game may lie over the board; Escape closes it.
+            self.session.run("xdotool", "key", "Escape")
+            seen, ok = self.reader.read_until(self.main, settled, DEADLINE)
+        if not ok:
+            raise Finding(f"expected {what}; the board reads {seen}")
+
+    def act(self, look):
+        """One random action on the windows of `look`."""
+        windows, hands, rng = look.windows(), self.hands, self.rng
+        if look.box:
+            ok = ok_of(look.box)
+            return rng.choices((
+                lambda: hands.xdotool("mousemove", *ok, "click", 1) or Sent("click OK", 1),
+                lambda: hands.double_click(*ok, "OK"),
+                lambda: hands.burst(windows),
+                lambda: hands.key([look.box]),
+                lambda: hands.click_around(windows),
+            ), (10, 6, 6, 8, 4))[0]()
+        shown = list(look.secondaries.values())
+        choices = [(lambda: hands.click_cell(self.main), 40),
+                   (lambda: hands.click_around(windows), 15),
+                   (lambda: hands.key(windows), 12),
+                   (lambda: hands.press_button(self.main, rng.choice(SECONDARIES)), 8),
+                   (lambda: hands.double_click(*self.cell_on_screen(), "a cell"), 3),
+                   (lambda: hands.press_button(self.main), 1)]
+        if shown:
+            window = rng.choice(shown)
+            choices += [(lambda: hands.move(window), 5),
+                        (lambda: hands.close(window, secondary_named(window.name)), 5)]
+        actions, weights = zip(*choices)
+        return rng.choices(actions, weights)[0]()
+
+    def cell_on_screen(self):
+        x, y = self.rng.randint(8, 320), self.rng.randint(8, 296)
+        return self.main.x + x, self.main.y + y
+
+    def settle(self):
+        """The look after the game has answered; None when the game ended and a new one
+        started."""
+        answer = ping(self.session, self.main)
+        if answer != "answered" or self.game.process.poll() is not None:
+            try:
+                self.game.process.wait(timeout=DEADLINE)
+            except Exception:
+                raise Finding(f"the game gave no answer within the bound ({answer})") from None
+            check_exit(self.session, self.game)
+            self.figures["games ended"] += 1
+            self.launch()
+            return None
+        look = settled_look(self.game)
+        if look.main is None and look.box is None:
+            # Iconified from its frame, say: bring it back, as a player would.
+            self.session.bring_to_front(self.main)
+            look = settled_look(self.game)
+        return look
+
+    def step(self):
+        before = self.look
+        sent = self.act(before)
+        self.history.append(sent.what)
+        self.figures["events"] += sent.events
+        after = self.settle()
+        if after is None:
+            return
+        self.look = after
+        if after.box:
+            self.boxes.add(after.box.id)
+        elif before.box and sent.single:
+            self.expect_board(lambda text: text == EMPTY_BOARD,
+                              "an empty board after the ending was dismissed")
+            self.figures["dismissals checked"] += 1
+        elif after.main and (sent.what.startswith("click near") or self.rng.random() < 0.2):
+            self.expect_board(lambda text: "?" not in text, "every cell clear, never both marks")
+            self.figures["boards read"] += 1
+        self.look = settled_look(self.game)
+
+    def finish(self):
+        """Dismisses what is up and closes the main window: the game must end cleanly, its
+        leak check included."""
+        while self.look and self.look.box:
+            self.hands.xdotool("mousemove", *ok_of(self.look.box), "click", 1)
+            self.look = self.settle()
+        self.session.close(self.main)
+        check_exit(self.session, self.game)
+        self.figures["games ended"] += 1
+
+
+class MonkeyTest(unittest.TestCase):
+    def test_random_input_leaves_the_game_sound(self):
+        print(f"monkey: seed {SEED}, {SECONDS:g} s (TRIMORRA_MONKEY_SEED={SEED} replays it)",
+              file=sys.stderr, flush=True)
+        session = XSession()
+        monkey = Monkey(session, SEED)
+        start = time.monotonic()
+        try:
+            monkey.launch()
+            while time.monotonic() - start < SECONDS:
+                monkey.step()
+            monkey.finish()
+        except Finding as finding:
+            self.fail(f"seed {SEED}: {finding}\nlast actions:\n  " +
+                      "\n  ".join(monkey.history))
+        finally:
+            session.stop()
+            minutes = (time.monotonic() - start) / 60
+            figures = ", ".join(f"{n} {what}" for what, n in sorted(monkey.figures.items()))
+            print(f"monkey: seed {SEED}, {minutes:.1f} min, {len(monkey.boxes)} endings, "
+                  f"{figures}", file=sys.stderr, flush=True)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--ping", required=True)
+    args, rest = parser.parse_known_args()
+    Tools.ping = args.ping
+    sys.argv[1:] = rest
+    xsession.main()
+
+
+if __name__ == "__main__":
+    main()
