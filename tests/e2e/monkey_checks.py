@@ -14,7 +14,10 @@ EMPTY_BOARD = ".../.../..."
 # The sanitizer build takes its time over a first showing of a window; an answer later than
 # this is a hang, not a slow machine.
 ANSWER_BOUND_MS = 5000
-STABLE_GAP = 0.06  # s between two looks that must agree before the screen counts as settled
+STABLE_GAP = 0.03  # s between two looks that must agree before the screen counts as settled
+# Every n-th telling pixel of each look is enough to tell the three apart, and keeps a reading
+# of the board short beside the game's answer.
+TELLING_STEP = 7
 SANITIZER_MARKS = ("AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer",
                    "runtime error:", "SUMMARY: ")
 
@@ -95,6 +98,9 @@ class BoardReader:
     def __init__(self, session, assets):
         self.session = session
         self.pictures = BoardPictures(assets)
+        for looks in self.pictures.telling.values():
+            for look, pixels in looks.items():
+                looks[look] = pixels[::TELLING_STEP]
 
     def read_until(self, main, settled, deadline):
         """Reads the board with the main window in front until settled(text) holds; returns

@@ -128,7 +128,6 @@ class Monkey:
         elif after.main and (sent.what.startswith("click near") or self.rng.random() < 0.2):
             self.expect_board(lambda text: "?" not in text, "every cell clear, never both marks")
             self.figures["boards read"] += 1
-        self.look = settled_look(self.game)
 
     def finish(self):
         """Dismisses what is up and closes the main window: the game must end cleanly, its
