@@ -1,5 +1,6 @@
 #include "click_run.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -43,22 +44,32 @@ std::optional<std::size_t> FirstEmptyCell(XWatch& watch, Window window, const Sn
     return std::nullopt;
 }
 
-// What a click brought about: the time from `start` to the first drawing into the window or
-// into a message box the click opened, and that box.
+// What a click brought about: the time from `start` to the first drawing into the window,
+// and, when the click opened a message box, that box and the time to its first drawing.
 struct Answer {
     std::optional<double> ms;
     Window box = None;
+    std::optional<double> boxMs;
 };
 
+// Watches until the window has drawn something and, should a box of the process have been
+// mapped, the box too; a click that ends a game may draw the board first or the box first.
 Answer AwaitAnswer(XWatch& watch, pid_t pid, Window window, double start) {
     Answer answer;
-    while (auto seen = watch.Next(start + kAnswerTimeoutMs)) {
+    double deadline = start + kAnswerTimeoutMs;
+    while (auto seen = watch.Next(deadline)) {
         if (seen->kind == Seen::Kind::Mapped && seen->window != window && answer.box == None &&
             watch.PidOf(seen->window) == pid) {
             answer.box = seen->window;
-        } else if (seen->kind == Seen::Kind::Damaged &&
-                   (seen->window == window || seen->window == answer.box)) {
+        } else if (seen->kind == Seen::Kind::Damaged && seen->window == window && !answer.ms) {
             answer.ms = seen->at - start;
+            // A box is mapped soon after the board's drawing, if at all.
+            deadline = std::min(deadline, seen->at + kAfterClickQuietMs);
+        } else if (seen->kind == Seen::Kind::Damaged && seen->window == answer.box &&
+                   answer.box != None && !answer.boxMs) {
+            answer.boxMs = seen->at - start;
+        }
+        if (answer.ms && answer.boxMs) {
             return answer;
         }
     }
@@ -118,10 +129,12 @@ void RunClicks(XWatch& watch, pid_t pid, Window window, int clicks) {
         const Answer answer = AwaitAnswer(watch, pid, window, start);
         const Window opened = AwaitQuiet(watch, pid, window, kAfterClickQuietMs).opened;
         const Window box = answer.box != None ? answer.box : opened;
-        if (answer.ms) {
-            std::printf("click %s %.3f%s\n", cell.name, *answer.ms, box != None ? " ended" : "");
-        } else {
+        if (!answer.ms) {
             std::printf("click %s timeout\n", cell.name);
+        } else if (answer.boxMs) {
+            std::printf("click %s %.3f ended %.3f\n", cell.name, *answer.ms, *answer.boxMs);
+        } else {
+            std::printf("click %s %.3f%s\n", cell.name, *answer.ms, box != None ? " ended" : "");
         }
         std::fflush(stdout);
         if (box != None) {

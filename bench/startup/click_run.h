@@ -8,8 +8,9 @@ namespace trimorra::bench {
 
 // Clicks up to `clicks` empty cells of the board window, one after the other, and prints for
 // each the time from the button press to the first drawing the window receives:
-// "click CELL MS", with " ended" when the click opened a message box (which is then
-// answered with Return, so the board empties and the run goes on).
+// "click CELL MS", with " ended BOX_MS" when the click opened a message box, BOX_MS being the
+// time to the box's first drawing (the box is then answered with Return, so the board
+// empties and the run goes on).
 void RunClicks(XWatch& watch, pid_t pid, Window window, int clicks);
 
 struct Quiet {

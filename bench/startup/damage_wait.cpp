@@ -2,14 +2,20 @@
 //
 //   damage_wait wm-ready
 //       waits until a window manager runs on the display.
-//   damage_wait run [--title TITLE] [--settle MS] [--clicks N] -- COMMAND [ARGS...]
+//   damage_wait run [--title TITLE] [--settle MS] [--clicks N] [--windows N] -- COMMAND...
 //       starts COMMAND and prints, one "key value" per line:
 //         mapped_ms, painted_ms  from just before the fork to the window's map and to the
 //                                first drawing into it (its first painted frame);
 //         settled_ms             to the last drawing before MS of quiet (default 300);
 //         rss_kib, rss_anon_kib  VmRSS and RssAnon of the process once settled;
-//         click CELL MS [ended]  for each of N clicks (default 0) on an empty cell, the time
-//                                from the button press to the window's next drawing.
+//         click CELL MS [ended [BOX_MS]]
+//                                for each of N clicks (default 0) on an empty cell, the time
+//                                from the button press to the window's next drawing, and
+//                                to the first drawing of the message box it opened;
+//         open BUTTON first|again MS
+//                                for N presses (default 0) of the information and of the
+//                                help button, the time to the first drawing of the window
+//                                each shows, which is then closed by its close box.
 //       The window is the first top-level mapped with the child's _NET_WM_PID (and the
 //       title, when given). The process is then sent SIGTERM.
 #include <cstdio>
@@ -21,6 +27,7 @@
 #include "click_run.h"
 #include "monotonic.h"
 #include "process_probe.h"
+#include "window_run.h"
 #include "x_watch.h"
 
 namespace trimorra::bench {
@@ -34,13 +41,15 @@ struct Options {
     std::string title;
     double settleMs = 300;
     int clicks = 0;
+    int windows = 0;
     std::vector<char*> command;  // null-terminated
 };
 
 [[noreturn]] void Usage() {
     std::fputs(
         "usage: damage_wait wm-ready\n"
-        "       damage_wait run [--title TITLE] [--settle MS] [--clicks N] -- COMMAND [ARGS...]\n",
+        "       damage_wait run [--title TITLE] [--settle MS] [--clicks N] [--windows N]\n"
+        "                       -- COMMAND [ARGS...]\n",
         stderr);
     std::exit(2);
 }
@@ -59,6 +68,8 @@ Options ParseRun(int argc, char* argv[]) {
             options.settleMs = std::atof(argv[i + 1]);
         } else if (flag == "--clicks") {
             options.clicks = std::atoi(argv[i + 1]);
+        } else if (flag == "--windows") {
+            options.windows = std::atoi(argv[i + 1]);
         } else {
             Usage();
         }
@@ -112,6 +123,7 @@ int Run(const Options& options) {
     std::printf("rss_kib %ld\nrss_anon_kib %ld\n", memory.rssKib, memory.rssAnonKib);
     std::fflush(stdout);
     RunClicks(watch, pid, window, options.clicks);
+    RunWindowOpenings(watch, pid, window, options.windows);
     Stop(pid);
     return 0;
 }

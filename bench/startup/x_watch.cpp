@@ -232,6 +232,18 @@ void XWatch::PressReturn(Window focus) {
     XFlush(display_);
 }
 
+void XWatch::CloseWindow(Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, window, False, NoEventMask, &event);
+    XFlush(display_);
+}
+
 Image XWatch::Grab(Window window, int x, int y, int width, int height) {
     return Image(XGetImage(display_, window, x, y, static_cast<unsigned>(width),
                            static_cast<unsigned>(height), XAllPlanes(), ZPixmap));

@@ -55,6 +55,8 @@ public:
     void MovePointerAway();
     void Click();
     void PressReturn(Window focus);
+    // Asks the window's program to close it (WM_DELETE_WINDOW), as its close box does.
+    void CloseWindow(Window window);
 
     // A copy of the pixels the window shows in a rectangle of its own.
     Image Grab(Window window, int x, int y, int width, int height);

@@ -88,7 +88,8 @@ def check_exit(session, game):
     log = game.output()
     found = sanitizer_lines(log)
     if found:
-        raise Finding("sanitizer report:\n" + log[-6000:])
+        start = log.index(found[0])
+        raise Finding("sanitizer report:\n" + log[start:start + 6000])
     if status != 0:
         raise Finding(f"the game ended with status {status}:\n{log[-3000:]}")
     wait_until(lambda: not game.windows(viewable=False), "the ended game's windows to go")

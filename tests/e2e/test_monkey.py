@@ -147,20 +147,22 @@ class MonkeyTest(unittest.TestCase):
         session = XSession()
         monkey = Monkey(session, SEED)
         start = time.monotonic()
+        found = None
         try:
             monkey.launch()
             while time.monotonic() - start < SECONDS:
                 monkey.step()
             monkey.finish()
         except Finding as finding:
-            self.fail(f"seed {SEED}: {finding}\nlast actions:\n  " +
-                      "\n  ".join(monkey.history))
+            found = str(finding)
         finally:
             session.stop()
             minutes = (time.monotonic() - start) / 60
             figures = ", ".join(f"{n} {what}" for what, n in sorted(monkey.figures.items()))
             print(f"monkey: seed {SEED}, {minutes:.1f} min, {len(monkey.boxes)} endings, "
                   f"{figures}", file=sys.stderr, flush=True)
+        if found:
+            self.fail(f"seed {SEED}: {found}\nlast actions:\n  " + "\n  ".join(monkey.history))
 
 
 def main():

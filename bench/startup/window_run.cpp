@@ -1,0 +1,95 @@
+#include "window_run.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "click_run.h"
+#include "monotonic.h"
+
+namespace trimorra::bench {
+
+namespace {
+
+constexpr double kOpenTimeoutMs = 5000;
+constexpr double kCloseTimeoutMs = 3000;
+constexpr double kPointerQuietMs = 40;
+constexpr double kAfterCloseQuietMs = 100;
+
+struct Button {
+    const char* name;
+    int x, y;  // its middle, in the board window's client area
+};
+// The information and help buttons: 33 x 41 px at (8, 296) and (40, 296).
+constexpr std::array<Button, 2> kButtons = {{{"info", 24, 316}, {"help", 56, 316}}};
+
+struct Opened {
+    Window window = None;
+    std::optional<double> ms;
+};
+
+// The window of the process that the press maps, and the time to its first drawing.
+Opened AwaitOpened(XWatch& watch, pid_t pid, Window board, double start) {
+    Opened opened;
+    while (auto seen = watch.Next(start + kOpenTimeoutMs)) {
+        if (seen->kind == Seen::Kind::Mapped && seen->window != board &&
+            opened.window == None && watch.PidOf(seen->window) == pid) {
+            opened.window = seen->window;
+        } else if (seen->kind == Seen::Kind::Damaged && seen->window == opened.window &&
+                   opened.window != None) {
+            opened.ms = seen->at - start;
+            return opened;
+        }
+    }
+    return opened;
+}
+
+void Close(XWatch& watch, pid_t pid, Window board, Window window) {
+    watch.CloseWindow(window);
+    const double deadline = NowMs() + kCloseTimeoutMs;
+    for (;;) {
+        auto seen = watch.Next(deadline);
+        if (!seen) {
+            std::fputs("damage_wait: the window did not close\n", stderr);
+            std::exit(3);
+        }
+        if (seen->kind == Seen::Kind::Unmapped && seen->window == window) {
+            break;
+        }
+    }
+    AwaitQuiet(watch, pid, board, kAfterCloseQuietMs);
+}
+
+void OpenOnce(XWatch& watch, pid_t pid, Window board, const Button& button, bool first) {
+    watch.MovePointer(board, button.x, button.y);
+    AwaitQuiet(watch, pid, board, kPointerQuietMs);
+    watch.ForgetDamage();
+    const double start = NowMs();
+    watch.Click();
+    const Opened opened = AwaitOpened(watch, pid, board, start);
+    const char* when = first ? "first" : "again";
+    if (opened.ms) {
+        std::printf("open %s %s %.3f\n", button.name, when, *opened.ms);
+    } else {
+        std::printf("open %s %s timeout\n", button.name, when);
+    }
+    std::fflush(stdout);
+    if (opened.window != None) {
+        Close(watch, pid, board, opened.window);
+    }
+    watch.MovePointerAway();
+    AwaitQuiet(watch, pid, board, kPointerQuietMs);
+}
+
+}  // namespace
+
+void RunWindowOpenings(XWatch& watch, pid_t pid, Window window, int rounds) {
+    for (const Button& button : kButtons) {
+        for (int round = 0; round < rounds; ++round) {
+            OpenOnce(watch, pid, window, button, round == 0);
+        }
+    }
+}
+
+}  // namespace trimorra::bench
