@@ -4,6 +4,7 @@
 
 #include "cell_accessible.h"
 #include "display.h"
+#include "gl_integration.h"
 #include "shell.h"
 
 int main(int argc, char* argv[]) {
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
     trimorra::ui::FailQuietlyWithoutDisplay();
+    trimorra::ui::SkipGlIntegrationUnlessAsked();
     QApplication app(argc, argv);
     trimorra::ui::RestoreMessageHandler();
     QApplication::setApplicationName(QStringLiteral("Trimorra"));
