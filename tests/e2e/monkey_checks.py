@@ -40,12 +40,26 @@ class Look:
         return tuple((w.id, w.geometry) for w in self.windows())
 
 
-def classify(windows):
-    """Sorts the game's windows into a Look; a second window of one kind is a finding."""
+def is_modal(session, window):
+    try:
+        return "_NET_WM_STATE_MODAL" in session.props(window).get("net_wm_state", [])
+    except AssertionError:  # gone meanwhile
+        return False
+
+
+def classify(session, windows):
+    """Sorts the game's windows into a Look; a second window of one kind is a finding.
+    Qt gives its menus and tooltips the application's name too: the announcement is the
+    modal one."""
     look = Look()
     for window in windows:
         if window.name == MAIN_TITLE:
-            slot = "main" if window.geometry[2:] == MAIN_SIZE else "box"
+            if window.geometry[2:] == MAIN_SIZE:
+                slot = "main"
+            elif is_modal(session, window):
+                slot = "box"
+            else:
+                continue
             if getattr(look, slot):
                 raise Finding(f"two {slot} windows shown: {getattr(look, slot)} and {window}")
             setattr(look, slot, window)
@@ -59,11 +73,11 @@ def classify(windows):
 def settled_look(game):
     """The game's windows once two looks a moment apart agree (the window manager maps and
     unmaps a little after the game asks)."""
-    last = classify(game.windows())
+    last = classify(game.session, game.windows())
     end = time.monotonic() + DEADLINE
     while time.monotonic() < end:
         time.sleep(STABLE_GAP)
-        now = classify(game.windows())
+        now = classify(game.session, game.windows())
         if now.key() == last.key():
             return now
         last = now
