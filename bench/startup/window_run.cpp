@@ -33,8 +33,8 @@ struct Opened {
 Opened AwaitOpened(XWatch& watch, pid_t pid, Window board, double start) {
     Opened opened;
     while (auto seen = watch.Next(start + kOpenTimeoutMs)) {
-        if (seen->kind == Seen::Kind::Mapped && seen->window != board &&
-            opened.window == None && watch.PidOf(seen->window) == pid) {
+        if (seen->kind == Seen::Kind::Mapped && seen->window != board && opened.window == None &&
+            watch.PidOf(seen->window) == pid) {
             opened.window = seen->window;
         } else if (seen->kind == Seen::Kind::Damaged && seen->window == opened.window &&
                    opened.window != None) {
