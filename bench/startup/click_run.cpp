@@ -58,8 +58,7 @@ Answer AwaitAnswer(XWatch& watch, pid_t pid, Window window, double start) {
     Answer answer;
     double deadline = start + kAnswerTimeoutMs;
     while (auto seen = watch.Next(deadline)) {
-        if (seen->kind == Seen::Kind::Mapped && seen->window != window && answer.box == None &&
-            watch.PidOf(seen->window) == pid) {
+        if (answer.box == None && MapsAnother(watch, *seen, pid, window)) {
             answer.box = seen->window;
         } else if (seen->kind == Seen::Kind::Damaged && seen->window == window && !answer.ms) {
             answer.ms = seen->at - start;
@@ -78,21 +77,30 @@ Answer AwaitAnswer(XWatch& watch, pid_t pid, Window window, double start) {
 
 void AnswerBox(XWatch& watch, pid_t pid, Window window, Window box) {
     watch.PressReturn(box);
-    const double deadline = NowMs() + kBoxTimeoutMs;
-    for (;;) {
-        auto seen = watch.Next(deadline);
-        if (!seen) {
-            std::fputs("damage_wait: the message box did not close on Return\n", stderr);
-            std::exit(3);
-        }
-        if (seen->kind == Seen::Kind::Unmapped && seen->window == box) {
-            break;
-        }
-    }
+    AwaitUnmapped(watch, box, kBoxTimeoutMs, "the message box did not close on Return");
     AwaitQuiet(watch, pid, window, kAfterClickQuietMs);
 }
 
 }  // namespace
+
+bool MapsAnother(XWatch& watch, const Seen& seen, pid_t pid, Window window) {
+    return seen.kind == Seen::Kind::Mapped && seen.window != window &&
+           watch.PidOf(seen.window) == pid;
+}
+
+void AwaitUnmapped(XWatch& watch, Window window, double timeoutMs, const char* failure) {
+    const double deadline = NowMs() + timeoutMs;
+    for (;;) {
+        auto seen = watch.Next(deadline);
+        if (!seen) {
+            std::fprintf(stderr, "damage_wait: %s\n", failure);
+            std::exit(3);
+        }
+        if (seen->kind == Seen::Kind::Unmapped && seen->window == window) {
+            return;
+        }
+    }
+}
 
 Quiet AwaitQuiet(XWatch& watch, pid_t pid, Window window, double quietMs) {
     Quiet quiet{NowMs(), None};
@@ -101,8 +109,7 @@ Quiet AwaitQuiet(XWatch& watch, pid_t pid, Window window, double quietMs) {
         if (seen->kind == Seen::Kind::Damaged && seen->window == window) {
             quiet.lastDrawing = seen->at;
             deadline = seen->at + quietMs;
-        } else if (seen->kind == Seen::Kind::Mapped && seen->window != window &&
-                   quiet.opened == None && watch.PidOf(seen->window) == pid) {
+        } else if (quiet.opened == None && MapsAnother(watch, *seen, pid, window)) {
             quiet.opened = seen->window;
             deadline = seen->at + quietMs;
         }

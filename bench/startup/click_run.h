@@ -18,6 +18,12 @@ struct Quiet {
     Window opened;       // the first other window of the process mapped meanwhile, or None
 };
 
+// Whether `seen` maps a window of the process other than `window` (a box, a second window).
+bool MapsAnother(XWatch& watch, const Seen& seen, pid_t pid, Window window);
+
+// Waits until the window is unmapped; ends the helper with `failure` after `timeoutMs`.
+void AwaitUnmapped(XWatch& watch, Window window, double timeoutMs, const char* failure);
+
 // Waits until the window has drawn nothing for `quietMs`.
 Quiet AwaitQuiet(XWatch& watch, pid_t pid, Window window, double quietMs);
 

@@ -33,8 +33,7 @@ struct Opened {
 Opened AwaitOpened(XWatch& watch, pid_t pid, Window board, double start) {
     Opened opened;
     while (auto seen = watch.Next(start + kOpenTimeoutMs)) {
-        if (seen->kind == Seen::Kind::Mapped && seen->window != board && opened.window == None &&
-            watch.PidOf(seen->window) == pid) {
+        if (opened.window == None && MapsAnother(watch, *seen, pid, board)) {
             opened.window = seen->window;
         } else if (seen->kind == Seen::Kind::Damaged && seen->window == opened.window &&
                    opened.window != None) {
@@ -47,17 +46,7 @@ Opened AwaitOpened(XWatch& watch, pid_t pid, Window board, double start) {
 
 void Close(XWatch& watch, pid_t pid, Window board, Window window) {
     watch.CloseWindow(window);
-    const double deadline = NowMs() + kCloseTimeoutMs;
-    for (;;) {
-        auto seen = watch.Next(deadline);
-        if (!seen) {
-            std::fputs("damage_wait: the window did not close\n", stderr);
-            std::exit(3);
-        }
-        if (seen->kind == Seen::Kind::Unmapped && seen->window == window) {
-            break;
-        }
-    }
+    AwaitUnmapped(watch, window, kCloseTimeoutMs, "the window did not close");
     AwaitQuiet(watch, pid, board, kAfterCloseQuietMs);
 }
 
