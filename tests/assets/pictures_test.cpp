@@ -25,7 +25,7 @@ struct PictureFile {
     int height;
 };
 
-constexpr std::array<PictureFile, 19> kFiles = {{
+constexpr std::array<PictureFile, 22> kFiles = {{
     {"board_background.jpg", Kind::Jpeg, 528, 400},
     {"board_background@2x.jpg", Kind::Jpeg, 1056, 800},
     {"mark_x.gif", Kind::Gif, 96, 90},
