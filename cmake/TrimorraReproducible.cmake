@@ -30,3 +30,10 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${TRIMORRA_CHANG
 # "." instead of where it was built.
 add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}=."
     "-ffile-prefix-map=${PROJECT_BINARY_DIR}=.")
+
+# Generators of the build stamp what they write with SOURCE_DATE_EPOCH when it is set: Qt's
+# resource compiler would otherwise store each picture's modification time in the program, and
+# a checkout and an exported tree differ in those. CMake has no public launcher for custom
+# commands; this one is what CTest itself uses, and Makefile and Ninja builds both honour it.
+set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
+    "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${TRIMORRA_SOURCE_DATE_EPOCH}")
