@@ -26,10 +26,12 @@ else()
 endif()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${TRIMORRA_CHANGELOG}")
 
-# Paths in the binary (from __FILE__, debug information, generated sources) name the tree as
-# "." instead of where it was built.
-add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}=."
-    "-ffile-prefix-map=${PROJECT_BINARY_DIR}=.")
+# Paths in an optimised binary (from __FILE__, debug information, generated sources) name the
+# tree as "." instead of where it was built. The debug builds keep the real paths, for the
+# debugger and for test failures that name their source file.
+add_compile_options(
+    "$<$<NOT:$<CONFIG:Debug>>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>"
+    "$<$<NOT:$<CONFIG:Debug>>:-ffile-prefix-map=${PROJECT_BINARY_DIR}=.>")
 
 # Generators of the build stamp what they write with SOURCE_DATE_EPOCH when it is set: Qt's
 # resource compiler would otherwise store each picture's modification time in the program, and
