@@ -56,8 +56,27 @@ foreach(file IN LISTS expected)
 endforeach()
 
 file(READ "${root}/${desktop_file}" desktop)
+file(READ "${root}/${metainfo_file}" metainfo_text)
 desktop_value("${desktop}" Exec exec)
 desktop_value("${desktop}" Icon icon)
+# Software centres and menus search the untranslated texts in English: the game's common
+# English names must be there, the French ones under [fr].
+desktop_value("${desktop}" Keywords keywords)
+desktop_value("${desktop}" "Keywords\\[fr\\]" keywords_fr)
+foreach(word "noughts and crosses" "tic-tac-toe")
+    if(NOT ";${keywords};" MATCHES ";${word};")
+        fail("the desktop entry's Keywords lack '${word}'")
+    endif()
+    if(NOT metainfo_text MATCHES "<keyword>${word}</keyword>")
+        fail("the metainfo's untranslated keywords lack '${word}'")
+    endif()
+endforeach()
+if(NOT ";${keywords_fr};" MATCHES ";morpion;")
+    fail("the desktop entry's Keywords[fr] lack 'morpion'")
+endif()
+if(NOT metainfo_text MATCHES "<languages>[ \n]*<lang>fr</lang>[ \n]*</languages>")
+    fail("the metainfo does not say the game is in French alone")
+endif()
 # Exec is looked up in PATH, so it must be a bare name that lands in /usr/games, a folder of
 # Debian's PATH and its place for games.
 set(program "${GAMES_DIR}/${exec}")
