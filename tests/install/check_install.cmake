@@ -1,8 +1,8 @@
 # Installs the build into a fresh DESTDIR under the package's prefix and checks the tree the way
-# a desktop and Debian read it: the entry's Exec and Icon, the metainfo's id, launchable and
-# release, an icon of the right size in each hicolor folder, the program without a RUNPATH,
-# the copyright file, the compressed changelog and manual page. Anything else installed is a
-# fault too: it would end up in the Debian package.
+# a desktop and Debian read it: the entry's Exec, Icon and keywords, the metainfo's id, launchable,
+# keywords, language and release, an icon of the right size in each hicolor folder, the program
+# without a RUNPATH, the copyright file, the compressed changelog and manual page. Anything
+# else installed is a fault too: it would end up in the Debian package.
 #
 # cmake -DBUILD_DIR=... -DDESTDIR=... -DAPP_ID=... -DVERSION=... -DICON_SIZES=32;48;...
 #       -DGAMES_DIR=games -DCHANGELOG=... -DAPPSTREAMCLI=... -DREADELF=... -DGZIP=...
