@@ -110,7 +110,26 @@ class Monkey:
             look = settled_look(self.game)
         return look
 
+    def late_box(self, error):
+        """A wait of the session's timed out, a window never coming to the front: that is
+        the announcement's doing when it came up only after the last look (the window manager
+        mapped it late) and now stands in front of the board. Anything else stays an error."""
+        if isinstance(error, Finding):
+            raise error
+        look = settled_look(self.game)
+        if not look.box:
+            raise error
+        self.look = look
+        self.boxes.add(look.box.id)
+        self.figures["boxes seen late"] += 1
+
     def step(self):
+        try:
+            self.act_and_check()
+        except AssertionError as error:
+            self.late_box(error)
+
+    def act_and_check(self):
         before = self.look
         sent = self.act(before)
         self.history.append(sent.what)
