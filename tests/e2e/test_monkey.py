@@ -41,7 +41,6 @@ class Monkey:
         self.reader = BoardReader(session, Tools.assets)
         self.history = collections.deque(maxlen=HISTORY)
         self.figures = collections.Counter()
-        self.boxes = set()
         self.game = self.main = self.look = None
 
     def launch(self):
@@ -120,7 +119,7 @@ class Monkey:
         if not look.box:
             raise error
         self.look = look
-        self.boxes.add(look.box.id)
+        self.figures["endings"] += 1
         self.figures["boxes seen late"] += 1
 
     def step(self):
@@ -139,7 +138,8 @@ class Monkey:
             return
         self.look = after
         if after.box:
-            self.boxes.add(after.box.id)
+            # X reuses the ids of destroyed windows: an ending is a box where none was.
+            self.figures["endings"] += not before.box or before.box.id != after.box.id
         elif before.box and sent.single:
             self.expect_board(lambda text: text == EMPTY_BOARD,
                               "an empty board after the ending was dismissed")
@@ -178,7 +178,7 @@ class MonkeyTest(unittest.TestCase):
             session.stop()
             minutes = (time.monotonic() - start) / 60
             figures = ", ".join(f"{n} {what}" for what, n in sorted(monkey.figures.items()))
-            print(f"monkey: seed {SEED}, {minutes:.1f} min, {len(monkey.boxes)} endings, "
+            print(f"monkey: seed {SEED}, {minutes:.1f} min, "
                   f"{figures}", file=sys.stderr, flush=True)
         if found:
             self.fail(f"seed {SEED}: {found}\nlast actions:\n  " + "\n  ".join(monkey.history))
