@@ -4,7 +4,6 @@
 
 #include "cell_accessible.h"
 #include "display.h"
-#include "gl_integration.h"
 #include "shell.h"
 
 int main(int argc, char* argv[]) {
@@ -17,7 +16,6 @@ int main(int argc, char* argv[]) {
     }
     trimorra::ui::ChoosePlatform(displays);
     trimorra::ui::ReportStartFailure(displays);
-    trimorra::ui::SkipGlIntegrationUnlessAsked();
     QApplication app(argc, argv);
     trimorra::ui::RestoreMessageHandler();
     QApplication::setApplicationName(QStringLiteral("Trimorra"));
