@@ -2,16 +2,19 @@
 
 #include "pictures.h"
 #include "taskbar.h"
+#include "window_place.h"
 
 namespace trimorra::ui {
 
 namespace {
 
-Qt::WindowFlags FlagsFor(Border border) {
-    const Qt::WindowFlags common = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                                   Qt::MSWindowsFixedSizeDialogHint;
-    return (border == Border::FixedDialog ? Qt::Dialog : Qt::Window) | common;
+// Every border is a plain top-level window. Qt gives a dialog without a parent a
+// WM_TRANSIENT_FOR on its hidden group leader and the type DIALOG, and xfwm4, mutter and
+// metacity then keep it above the board, while mutter drops its skip-taskbar state; both have
+// to be right from creation, as no manager reads a later change.
+Qt::WindowFlags FlagsFor(Border /*border*/) {
+    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 }
 
 }  // namespace
@@ -24,9 +27,13 @@ void ApplyFrame(QWidget& window, const WindowFrame& frame) {
     // around it.
     window.setGeometry(ToPixels(frame.client));
     window.setFixedSize(window.size());
+    new WindowPlace(window, window.geometry());
 }
 
 void ShowFrame(QWidget& window, const WindowFrame& frame) {
+    if (auto* place = window.findChild<WindowPlace*>(); place && !window.isVisible()) {
+        place->BeforeShow();
+    }
     if (!frame.taskbarEntry) {
         KeepOutOfTaskbar(window);
     }

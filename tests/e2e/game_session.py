@@ -11,6 +11,7 @@ import os
 import signal
 import subprocess
 import sys
+import time
 import unittest
 from dataclasses import dataclass
 
@@ -24,6 +25,8 @@ from x_session import XSession  # noqa: E402
 
 DEADLINE = 10.0  # seconds for anything the tests wait for; generous for a loaded CI box
 POLL = 0.05
+POINTER_REST = 0.1  # seconds between moving the pointer and pressing its button
+NEW_WINDOW_REST = 0.5  # seconds between a window's showing and a drag of its title bar
 MAIN_TITLE = "Trimorra"
 GAME_TITLES = (MAIN_TITLE, "Infos", "aides (ou comment devenir meilleur)")
 
@@ -131,7 +134,12 @@ class GameSession(XSession):
         pointer then leaves every window, so that no hover or tooltip stays behind."""
         if front:
             self.bring_to_front(window)
-        self.run("xdotool", "mousemove", "--window", str(window.id), str(x), str(y), "click", "1")
+        self.run("xdotool", "mousemove", "--window", str(window.id), str(x), str(y))
+        # A player's pointer rests a moment before the press. mutter takes a click on a window
+        # that has just lost the focus as its own only once it has grabbed that window's button
+        # again, which it does a little after the focus moved.
+        time.sleep(POINTER_REST)
+        self.run("xdotool", "click", "1")
         self.run("xdotool", "mousemove", "1010", "760")
 
     def frame(self, window):
@@ -145,12 +153,22 @@ class GameSession(XSession):
                 window.height + top + bottom)
 
     def drag_by_title(self, window, dx, dy):
-        """Moves the window by its title bar, as a player drags it, by about (dx, dy)."""
+        """Moves the window by its title bar, as a player drags it, by about (dx, dy). The
+        window takes the focus first: mutter starts no drag on a window without it."""
+        if int(self.run(Tools.probe, "active")) != window.id:
+            self.run("xdotool", "windowactivate", str(window.id))
+            wait_until(lambda: int(self.run(Tools.probe, "active")) == window.id,
+                       f'"{window.name}" to take the focus')
         top = wait_until(lambda: self.props(window).get("frame_extents"), "the frame extents")
         x, y = window.x + window.width // 2, window.y - int(top[2]) // 2
-        self.run("xdotool", "mousemove", str(x), str(y), "mousedown", "1")
+        self.run("xdotool", "mousemove", str(x), str(y))
+        # A player takes a moment to reach a new window's title bar; mutter lets a press
+        # through its frame for a short while after mapping it.
+        time.sleep(NEW_WINDOW_REST)
+        self.run("xdotool", "mousedown", "1")
         for step in range(1, 11):
             self.run("xdotool", "mousemove", str(x + dx * step // 10), str(y + dy * step // 10))
+        time.sleep(POINTER_REST)
         self.run("xdotool", "mouseup", "1")
         self.run("xdotool", "mousemove", "1010", "760")
 

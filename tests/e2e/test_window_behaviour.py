@@ -7,6 +7,7 @@ the screen.
 Written once, run under each window manager the test list names."""
 
 import sys
+import time
 
 import game_session
 from board_reading import cell_centre
@@ -19,6 +20,7 @@ SCREEN = (0, 0, 1024, 768)
 BOARD_BACKGROUND = (4, 4)
 # How far the tests drag a window by its title bar.
 DRAG = (-60, 40)
+SETTLE = 0.2  # seconds a moved window must stand still to count as put down
 
 
 def centre(window):
@@ -31,8 +33,8 @@ def measured(what, value):
 
 
 class WindowBehaviourTest(GameTestCase):
-    def open(self, secondary):
-        self.session.click(self.main, *secondary.button)
+    def open(self, secondary, scale=1):
+        self.session.click(self.main, *(scale * c for c in secondary.button))
         return self.game.window(secondary.title)
 
     def hide(self, secondary, window, how):
@@ -104,15 +106,19 @@ class WindowBehaviourTest(GameTestCase):
                     self.start_game()
                     window = self.open(secondary)
                     self.session.drag_by_title(window, *DRAG)
-                    moved = wait_until(
-                        lambda: next((w for w in self.game.windows(secondary.title)
-                                      if w.geometry != secondary.geometry), None),
-                        "the window moved")
+                    moved = wait_until(lambda: self.settled_away(secondary), "the window moved")
                     self.hide(secondary, moved, how)
                     again = self.open(secondary)
                     measured(f"{secondary.name} moved to, back at after {how}",
                              (moved.geometry, again.geometry))
                     self.assertEqual(again.geometry, moved.geometry)
+
+    def settled_away(self, secondary):
+        """The window once it stands still away from its stated place, else None."""
+        first = self.game.window(secondary.title)
+        time.sleep(SETTLE)
+        second = self.game.window(secondary.title)
+        return second if second == first and first.geometry != secondary.geometry else None
 
     def announcement(self):
         return next((w for w in self.game.windows(MAIN_TITLE) if w.id != self.main.id), None)
@@ -154,7 +160,7 @@ class WindowBehaviourTest(GameTestCase):
         self.end_game()
         self.game = self.session.launch_game(QT_SCALE_FACTOR="2")
         self.main = self.game.window(MAIN_TITLE, deadline=3 * game_session.DEADLINE)
-        windows = [("Form1", self.main)] + [(s.name, self.open(s)) for s in SECONDARIES]
+        windows = [("Form1", self.main)] + [(s.name, self.open(s, 2)) for s in SECONDARIES]
         for name, window in windows:
             with self.subTest(window=name):
                 frame = wait_until(lambda: self.session.frame(window), "the frame extents")

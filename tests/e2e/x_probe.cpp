@@ -6,6 +6,7 @@
 //                            (left right top bottom), WM_TRANSIENT_FOR (0: none), both names
 //   x_probe grab ID FILE     the window's client area as it is on screen, as a binary PPM
 //   x_probe stacking         the managed windows from bottom to top (_NET_CLIENT_LIST_STACKING)
+//   x_probe active           the window that has the focus (_NET_ACTIVE_WINDOW), or 0
 //   x_probe close ID         asks the window manager to close the window (_NET_CLOSE_WINDOW),
 //                            as a click on its close box or a taskbar's "Close" does
 
@@ -239,8 +240,9 @@ void Close(Display* display, Window window) {
 }
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: x_probe windows | stacking | props ID | grab ID FILE | close ID\n");
+    std::fprintf(
+        stderr,
+        "usage: x_probe windows | stacking | active | props ID | grab ID FILE | close ID\n");
     return 2;
 }
 
@@ -267,6 +269,10 @@ int main(int argc, char** argv) {
         PrintProps(display, window);
     } else if (command == "grab" && argc == 4) {
         status = Grab(display, window, argv[3]);
+    } else if (command == "active" && argc == 2) {
+        std::vector<long> active =
+            ReadLongs(display, XDefaultRootWindow(display), "_NET_ACTIVE_WINDOW");
+        std::printf("%ld\n", active.empty() ? 0L : active[0]);
     } else if (command == "close" && argc == 3) {
         Close(display, window);
     } else {

@@ -34,11 +34,12 @@ private Q_SLOTS:
     void init() { window_ = std::make_unique<AboutWindow>(); }
     void cleanup() { window_.reset(); }
 
-    void frameIsAFixedDialogWithCloseBoxOnly() {
+    // A plain window, not a dialog: no window manager keeps it above the board.
+    void frameIsAPlainWindowWithCloseBoxOnly() {
         ShowAndActivate();
         QCOMPARE(window_->objectName(), QStringLiteral("about"));
         QCOMPARE(window_->windowTitle(), QStringLiteral("Infos"));
-        CheckFixedFrame(window_.get(), QRect(284, 237, 362, 226), Qt::Dialog);
+        CheckFixedFrame(window_.get(), QRect(284, 237, 362, 226), Qt::Window);
     }
 
     void textBoxesShowTheStoredLines_data() {

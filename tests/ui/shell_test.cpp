@@ -168,6 +168,40 @@ private Q_SLOTS:
         QVERIFY(shell_->form1().board().Shows(Cell::b2, Mark::X));
     }
 
+    // A hidden window keeps its place, the one the player moved it to, whatever the window
+    // manager did with it while it was hidden: some leave it at its frame's corner, a title
+    // bar higher. Twice, since such a shift adds up.
+    void secondaryWindowsComeBackWhereTheyWereHidden_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("byCloseBox");
+        QTest::newRow("information, ok") << "Command2" << false;
+        QTest::newRow("information, close box") << "Command2" << true;
+        QTest::newRow("help, ok") << "Command3" << false;
+        QTest::newRow("help, close box") << "Command3" << true;
+    }
+    void secondaryWindowsComeBackWhereTheyWereHidden() {
+        QFETCH(QString, button);
+        QFETCH(bool, byCloseBox);
+        Press(qPrintable(button));
+        QWidget* window = button == QLatin1String("Command2")
+                              ? static_cast<QWidget*>(shell_->about())
+                              : shell_->aide();
+        const QRect moved(QPoint(200, 150), window->size());
+        window->setGeometry(moved);  // where the player put it
+        for (int round = 0; round < 2; ++round) {
+            if (byCloseBox) {
+                window->close();
+            } else {
+                window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+            }
+            QVERIFY(window->isHidden());
+            window->setGeometry(moved.translated(0, -37));  // the manager's doing
+            Press(qPrintable(button));
+            QVERIFY(window->isVisible());
+            QCOMPARE(window->geometry(), moved);
+        }
+    }
+
     // Both ways to end leave the event loop with status 0, whatever else is shown.
     void ending_data() {
         QTest::addColumn<bool>("byCloseBox");
