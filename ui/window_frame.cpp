@@ -8,19 +8,18 @@ namespace trimorra::ui {
 
 namespace {
 
-// Every border is a plain top-level window. Qt gives a dialog without a parent a
-// WM_TRANSIENT_FOR on its hidden group leader and the type DIALOG, and xfwm4, mutter and
-// metacity then keep it above the board, while mutter drops its skip-taskbar state; both have
-// to be right from creation, as no manager reads a later change.
-Qt::WindowFlags FlagsFor(Border /*border*/) {
-    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
-}
+// Whatever its border, a window is a plain top-level window. Qt gives a dialog without a parent
+// a WM_TRANSIENT_FOR on its hidden group leader and the type DIALOG; xfwm4, mutter and
+// metacity then keep it above the board, and mutter drops its skip-taskbar state. Both have to
+// be right from creation: no manager reads a later change.
+constexpr Qt::WindowFlags kFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                   Qt::MSWindowsFixedSizeDialogHint;
 
 }  // namespace
 
 void ApplyFrame(QWidget& window, const WindowFrame& frame) {
-    window.setWindowFlags(FlagsFor(frame.border));
+    window.setWindowFlags(kFlags);
     window.setWindowTitle(QString::fromUtf8(frame.caption));
     window.setWindowIcon(LadybirdIcon());
     // setGeometry places the client area, not the frame: the window manager adds its frame
