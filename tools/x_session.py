@@ -9,7 +9,9 @@ scripts use its command:
         runs COMMAND in a fresh session and exits with its status
     eval "$(tools/x_session.py start [--wm NAME] [--screen WxH] [--bus])"
         starts a session that outlives the command and prints `export NAME=VALUE` lines
-        (DISPLAY, ..., X_SESSION_PID) for the shell to take on
+        (DISPLAY, ..., X_SESSION_PID) for the shell to take on; HOME and the XDG folders
+        among them are the session's own and go with it, so a script takes them on in a
+        subshell, or for the commands it runs in the session only
     tools/x_session.py stop PID
         ends the session that `start` printed as X_SESSION_PID
 

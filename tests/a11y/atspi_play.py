@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Plays a game of Trimorra as a screen reader user would, through AT-SPI only.
 
-Starts its own X server (Xvfb), window manager (openbox) and D-Bus session bus, on which
-at-spi2-core starts the accessibility bus, switches accessibility on as a screen reader does,
+Starts its own X session (tools/x_session.py: Xvfb, openbox and a D-Bus session bus, on which
+at-spi2-core starts the accessibility bus), switches accessibility on as a screen reader does,
 and runs the real game. It then finds the game's window, cells and buttons by their accessible
 names, opens the information and help windows, plays by the cells' press action until an
 announcement is up, reads it, dismisses it and quits through the quit button. Every process it starts is ended, whatever happens.
@@ -13,14 +13,14 @@ Usage: atspi_play.py PATH_TO_TRIMORRA
 import os
 import ctypes
 import re
-import select
-import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 import warnings
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from x_session import XSession  # noqa: E402  (the path above first)
 
 PR_SET_CHILD_SUBREAPER = 36
 STEP_SECONDS = 0.05
@@ -51,17 +51,6 @@ def wait_for(what, probe, seconds=WAIT_SECONDS, pump=None):
         if time.monotonic() > deadline:
             raise Failure(f"timed out waiting for {what}")
         time.sleep(STEP_SECONDS)
-
-
-def read_line(stream, what):
-    """One line from a child's pipe, within the deadline."""
-    ready, _, _ = select.select([stream], [], [], WAIT_SECONDS)
-    if not ready:
-        raise Failure(f"timed out waiting for {what}")
-    line = stream.readline().strip()
-    if not line:
-        raise Failure(f"{what}: nothing was printed")
-    return line
 
 
 def adopted_children():
@@ -131,40 +120,12 @@ class Processes:
                 continue
 
 
-def start_desktop(processes, home):
-    """Xvfb, then a session bus that knows the display, then openbox. Returns the env."""
-    read_end, write_end = os.pipe()
-    processes.start(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-         "-nolisten", "tcp", "-noreset"],
-        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as display_pipe:
-        display = ":" + read_line(display_pipe, "Xvfb's display number")
-
-    env = {
-        "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
-        "HOME": home,
-        "XDG_RUNTIME_DIR": os.path.join(home, "runtime"),
-        "XDG_CONFIG_HOME": os.path.join(home, "config"),
-        "XDG_CACHE_HOME": os.path.join(home, "cache"),
-        "XDG_DATA_HOME": os.path.join(home, "data"),
-        "DISPLAY": display,
-        "LANG": "C.UTF-8",
-    }
-    os.mkdir(env["XDG_RUNTIME_DIR"], 0o700)
-
-    bus = processes.start(
-        ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address"],
-        env=env, stdout=subprocess.PIPE, text=True)
-    env["DBUS_SESSION_BUS_ADDRESS"] = read_line(bus.stdout, "the session bus address")
-
-    processes.start(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    if shutil.which("xprop"):
-        wait_for("openbox to manage the screen", lambda: subprocess.run(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env, capture_output=True,
-            text=True).stdout.find("window id") >= 0)
-    return env
+def start_desktop():
+    """Xvfb, a session bus that knows the display, and openbox (tools/x_session.py). Returns
+    the session and the environment for the client and the game."""
+    session = XSession(wm="openbox", bus=True)
+    env = dict(session.environment(), LANG="C.UTF-8")
+    return session, env
 
 
 def switch_accessibility_on():
@@ -352,23 +313,30 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     processes = Processes()
-    home = tempfile.mkdtemp(prefix="trimorra-atspi-")
+    session = None
+
+    # The session's bus leaves the accessibility bus behind when it goes; this script adopts
+    # and ends it after the session.
+    def end_everything():
+        processes.end_all()
+        if session:
+            session.stop()
+        processes.end_all()
 
     # A test runner that gives up on this script stops it with a signal, which may come while
     # a binding runs a Python callback that would swallow an exception: clean up right here.
     def stopped(number, _frame):
-        processes.end_all()
-        shutil.rmtree(home, ignore_errors=True)
+        end_everything()
         os._exit(128 + number)
     for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
         signal.signal(sig, stopped)
     try:
-        env = start_desktop(processes, home)
+        session, env = start_desktop()
         os.environ.clear()
         os.environ.update(env)
         switch_accessibility_on()
         client = Client()
-        game_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        game_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         game = processes.start([sys.argv[1]], env=game_env)
         play(client, game)
         print("played, read and quit through AT-SPI")
@@ -377,8 +345,7 @@ def main():
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1
     finally:
-        processes.end_all()
-        shutil.rmtree(home, ignore_errors=True)
+        end_everything()
 
 
 if __name__ == "__main__":
