@@ -8,9 +8,9 @@ find_package(GTest REQUIRED)
 set(TRIMORRA_E2E_PYTHON /usr/bin/python3 CACHE FILEPATH
     "Python with Pillow and the AT-SPI bindings that runs the end-to-end tests")
 
-# The window managers that the window-behaviour tests run under, each in a session of its own.
-set(TRIMORRA_WINDOW_MANAGERS openbox xfwm4 mutter metacity CACHE STRING
-    "Window managers for the end-to-end window-behaviour tests (x_session.py names them)")
+# The window managers that the window-behaviour tests run under, each in a session of its own
+# (tools/x_session.py knows them; tools/install-deps installs them).
+set(TRIMORRA_WINDOW_MANAGERS openbox xfwm4 mutter metacity)
 
 # trimorra_add_gtest(NAME SOURCES file... [LIBS target...] [LABELS label...])
 function(trimorra_add_gtest name)
