@@ -100,25 +100,27 @@ class WindowBehaviourTest(GameTestCase):
                 self.assertEqual(places, [secondary.geometry] * 3)
 
     def test_a_window_the_player_moved_comes_back_where_it_was_left(self):
+        # Dragged, hidden and shown again twice: hidden by "ok", then by the close box.
         for secondary in SECONDARIES:
-            for how in ("ok", "close box"):
-                with self.subTest(window=secondary.name, hidden_by=how):
-                    self.start_game()
-                    window = self.open(secondary)
+            with self.subTest(window=secondary.name):
+                self.start_game()
+                window = self.open(secondary)
+                for how in ("ok", "close box"):
                     self.session.drag_by_title(window, *DRAG)
-                    moved = wait_until(lambda: self.settled_away(secondary), "the window moved")
+                    moved = wait_until(lambda: self.settled_away(secondary, window.geometry),
+                                       "the window moved")
                     self.hide(secondary, moved, how)
-                    again = self.open(secondary)
+                    window = self.open(secondary)
                     measured(f"{secondary.name} moved to, back at after {how}",
-                             (moved.geometry, again.geometry))
-                    self.assertEqual(again.geometry, moved.geometry)
+                             (moved.geometry, window.geometry))
+                    self.assertEqual(window.geometry, moved.geometry, f"hidden by {how}")
 
-    def settled_away(self, secondary):
-        """The window once it stands still away from its stated place, else None."""
+    def settled_away(self, secondary, before):
+        """The window once it stands still away from where it was before, else None."""
         first = self.game.window(secondary.title)
         time.sleep(SETTLE)
         second = self.game.window(secondary.title)
-        return second if second == first and first.geometry != secondary.geometry else None
+        return second if second == first and first.geometry != before else None
 
     def announcement(self):
         return next((w for w in self.game.windows(MAIN_TITLE) if w.id != self.main.id), None)
