@@ -81,9 +81,10 @@ class WindowBehaviourTest(GameTestCase):
         for secondary in SECONDARIES:
             with self.subTest(window=secondary.name):
                 window = self.open(secondary)
-                self.assert_skips_taskbar(window, secondary.skips_taskbar, "first shown")
+                time.sleep(SETTLE)  # for the figure below only; the check waits by itself
                 measured(f"{secondary.name} _NET_WM_STATE",
                          " ".join(self.session.props(window)["net_wm_state"]) or "-")
+                self.assert_skips_taskbar(window, secondary.skips_taskbar, "first shown")
                 self.hide(secondary, window, "ok")
                 window = self.open(secondary)
                 self.assert_skips_taskbar(window, secondary.skips_taskbar, "shown again")
@@ -158,20 +159,24 @@ class WindowBehaviourTest(GameTestCase):
         self.assertLessEqual(abs(offset[0]), 1, (box.geometry, self.main.geometry))
         self.assertLessEqual(abs(offset[1]), 1, (box.geometry, self.main.geometry))
 
+    def assert_on_screen(self, name, window):
+        frame = wait_until(lambda: self.session.frame(window), "the frame extents")
+        measured(f"{name} frame at scale 2", frame)
+        left, top, width, height = frame
+        self.assertGreaterEqual(left, SCREEN[0], frame)
+        self.assertGreaterEqual(top, SCREEN[1], frame)
+        self.assertLessEqual(left + width, SCREEN[2], frame)
+        self.assertLessEqual(top + height, SCREEN[3], frame)
+
     def test_at_scale_2_every_window_stays_on_the_screen(self):
         self.end_game()
         self.game = self.session.launch_game(QT_SCALE_FACTOR="2")
         self.main = self.game.window(MAIN_TITLE, deadline=3 * game_session.DEADLINE)
-        windows = [("Form1", self.main)] + [(s.name, self.open(s, 2)) for s in SECONDARIES]
-        for name, window in windows:
-            with self.subTest(window=name):
-                frame = wait_until(lambda: self.session.frame(window), "the frame extents")
-                measured(f"{name} frame at scale 2", frame)
-                left, top, width, height = frame
-                self.assertGreaterEqual(left, SCREEN[0], frame)
-                self.assertGreaterEqual(top, SCREEN[1], frame)
-                self.assertLessEqual(left + width, SCREEN[2], frame)
-                self.assertLessEqual(top + height, SCREEN[3], frame)
+        with self.subTest(window="Form1"):
+            self.assert_on_screen("Form1", self.main)
+        for secondary in SECONDARIES:
+            with self.subTest(window=secondary.name):
+                self.assert_on_screen(secondary.name, self.open(secondary, 2))
 
     def test_at_scale_1_every_window_opens_at_its_stated_place(self):
         self.assertEqual(self.main.geometry, MAIN_GEOMETRY)
