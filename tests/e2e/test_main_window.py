@@ -1,10 +1,10 @@
 """The main window of the real game under openbox: its title, where it stands, its fixed size,
 a click on the board, and the quit button."""
 
-import game_session
+import xsession
 from board_reading import cell_centre, cell_index
 from game_windows import QUIT_BUTTON
-from game_session import MAIN_TITLE, GameTestCase
+from xsession import MAIN_TITLE, GameTestCase
 EMPTY_BOARD = ".../.../..."
 
 
@@ -43,4 +43,4 @@ class MainWindowTest(GameTestCase):
 
 
 if __name__ == "__main__":
-    game_session.main()
+    xsession.main()

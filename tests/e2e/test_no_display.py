@@ -7,9 +7,8 @@ import resource
 import subprocess
 import unittest
 
-import game_session
-from game_session import Tools
-from x_session import FOREIGN_VARIABLES, die_with_parent
+import xsession
+from xsession import FOREIGN_VARIABLES, Tools, die_with_parent
 
 
 def unused_display():
@@ -70,4 +69,4 @@ class NoDisplayTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    game_session.main()
+    xsession.main()

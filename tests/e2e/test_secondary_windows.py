@@ -2,10 +2,10 @@
 shown again, and a board that stays playable. Their taskbar entries are in
 test_window_behaviour.py, which runs under every window manager."""
 
-import game_session
+import xsession
 from board_reading import cell_centre, cell_index
 from game_windows import HELP, INFOS, SECONDARIES
-from game_session import GameTestCase, wait_until
+from xsession import GameTestCase, wait_until
 
 
 class SecondaryWindowsTest(GameTestCase):
@@ -51,4 +51,4 @@ class SecondaryWindowsTest(GameTestCase):
 
 
 if __name__ == "__main__":
-    game_session.main()
+    xsession.main()

@@ -9,9 +9,9 @@ Written once, run under each window manager the test list names."""
 import sys
 import time
 
-import game_session
+import xsession
 from board_reading import cell_centre
-from game_session import MAIN_TITLE, GameTestCase, Tools, wait_until
+from xsession import MAIN_TITLE, GameTestCase, Tools, wait_until
 from game_windows import INFOS, MAIN_GEOMETRY, SECONDARIES
 
 SKIP_TASKBAR = "_NET_WM_STATE_SKIP_TASKBAR"
@@ -171,7 +171,7 @@ class WindowBehaviourTest(GameTestCase):
     def test_at_scale_2_every_window_stays_on_the_screen(self):
         self.end_game()
         self.game = self.session.launch_game(QT_SCALE_FACTOR="2")
-        self.main = self.game.window(MAIN_TITLE, deadline=3 * game_session.DEADLINE)
+        self.main = self.game.window(MAIN_TITLE, deadline=3 * xsession.DEADLINE)
         with self.subTest(window="Form1"):
             self.assert_on_screen("Form1", self.main)
         for secondary in SECONDARIES:
@@ -186,4 +186,4 @@ class WindowBehaviourTest(GameTestCase):
 
 
 if __name__ == "__main__":
-    game_session.main()
+    xsession.main()

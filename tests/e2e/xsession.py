@@ -21,7 +21,7 @@ from board_reading import BoardPictures
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 import x_session  # noqa: E402  (the path above first)
-from x_session import XSession  # noqa: E402
+from x_session import FOREIGN_VARIABLES, die_with_parent  # noqa: E402,F401  (tests take them here)
 
 DEADLINE = 10.0  # seconds for anything the tests wait for; generous for a loaded CI box
 POLL = 0.05
@@ -76,9 +76,9 @@ def main():
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
 
-class GameSession(XSession):
-    """The X session of x_session.py with the window manager named on the command line, and
-    the questions the tests ask of it through x_probe and xdotool."""
+class XSession(x_session.XSession):
+    """The X session of tools/x_session.py with the window manager named on the command line,
+    and the questions the tests ask of it through x_probe and xdotool."""
 
     def __init__(self):
         super().__init__(wm=Tools.wm)
@@ -215,7 +215,7 @@ class GameTestCase(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.session = GameSession()
+        cls.session = XSession()
 
     @classmethod
     def tearDownClass(cls):
