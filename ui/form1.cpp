@@ -108,7 +108,11 @@ void Form1::paintEvent(QPaintEvent* /*event*/) {
 
 void Form1::Announce(std::string_view text) {
     ShowBoard();
+    const ClosingClickWatch watch;
     announcer_.Announce(text);
+    for (CellArea* area : findChildren<CellArea*>(Qt::FindDirectChildrenOnly)) {
+        area->FollowClosingClick(watch.Result());
+    }
 }
 
 void Form1::CellClick(Cell cell) {

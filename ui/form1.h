@@ -58,7 +58,8 @@ protected:
 
 private:
     // Puts the game's announcement on screen over the board as it stands, deciding mark
-    // included: the marks are brought up to date before the message box opens.
+    // included: the marks are brought up to date before the message box opens. A double click
+    // on its OK acts once: the second press, landing on a cell, plays nothing.
     void Announce(std::string_view text) override;
 
     void CellClick(Cell cell);
