@@ -188,14 +188,28 @@ class Client:
         self.context = GLib.MainContext.default()
         Atspi.init()
         self.told_names = []
-        # Kept as an attribute: the listener must outlive this constructor.
+        self.notifications = []
+        # Kept as attributes: the listeners must outlive this constructor.
         self.listener = Atspi.EventListener.new(self._on_name_changed)
         self.listener.register("object:property-change:accessible-name")
+        self.shown_listener = Atspi.EventListener.new(self._on_shown)
+        self.shown_listener.register("object:state-changed:showing")
         self.app = None
 
     def _on_name_changed(self, event):
         name = event.any_data if isinstance(event.any_data, str) else event.source.get_name()
         self.told_names.append(name)
+
+    def _on_shown(self, event):
+        """A notification appearing: what a screen reader speaks without the focus moving."""
+        source = event.source
+        if event.detail1 and source and source.get_role() == self.Atspi.Role.NOTIFICATION:
+            source.clear_cache()
+            self.notifications.append(source.get_name())
+
+    def heard_since(self, count, what, probe=lambda heard: heard):
+        """The notifications after the first `count`, once `probe` accepts them."""
+        return wait_for(what, lambda: probe(self.notifications[count:]), pump=self.pump)
 
     def pump(self):
         while self.context.pending():
@@ -297,7 +311,9 @@ def play(client, game):
         wait_for(f"the frame {caption!r}",
                  lambda: client.window([client.Atspi.Role.FRAME], caption))
 
-    # The first move: the player's X on b2, the computer's O somewhere else, both told.
+    # The first move: the player's X on b2, the computer's O somewhere else, both told, and
+    # the turn announced in the order it was played.
+    heard = len(client.notifications)
     client.press(client.cells(frame)["b2"][1])
     board = wait_for("X on b2 and one O", lambda: (lambda m: m if m.get("b2") == "X" and list(
         m.values()).count("O") == 1 else None)(marks(client, frame)))
@@ -305,6 +321,18 @@ def play(client, game):
     print(f"b2 pressed; the computer answered on {answer}")
     wait_for("the name changes to be told", lambda: {"b2, X", f"{answer}, O"} <= set(
         client.told_names), pump=client.pump)
+    turn = client.heard_since(heard, "the turn to be announced")
+    check(turn == [f"Vous jouez b2. L'ordi joue {answer}."], f"announced {turn}")
+
+    # A refused press, on the computer's O, announces nothing: the next thing announced is the
+    # move after it.
+    heard = len(client.notifications)
+    client.press(client.cells(frame)[answer][1])
+    free = next(cell for cell, mark in marks(client, frame).items() if mark == "vide")
+    client.press(client.cells(frame)[free][1])
+    turn = client.heard_since(heard, f"the move on {free} to be announced")
+    check(len(turn) == 1 and turn[0].startswith(f"Vous jouez {free}. L'ordi joue "),
+          f"after a refused press on {answer} and a move on {free}, announced {turn}")
 
     # On through the first free cell each time, until an announcement is up.
     dialog_roles = [client.Atspi.Role.DIALOG, client.Atspi.Role.ALERT]
@@ -313,6 +341,7 @@ def play(client, game):
         free = [cell for cell, mark in marks(client, frame).items() if mark == "vide"]
         check(free, "the board filled without an announcement")
         before = marks(client, frame)
+        heard = len(client.notifications)
         client.press(client.cells(frame)[free[0]][1])
 
         def settled():
@@ -333,10 +362,16 @@ def play(client, game):
     check(said, f"the announcement box reads {texts}")
     print(f"announced: {said[0]}")
     check("X" in marks(client, frame).values(), "the deciding position is not on the board")
+    # The move that ended the game is the box's to speak; nothing else talks over it.
+    client.pump()
+    check(client.notifications[heard:] == [],
+          f"announced with the box up: {client.notifications[heard:]}")
 
     client.press(wait_for("the box's OK", lambda: client.button(announcement, "OK")))
     wait_for("the box to go", lambda: client.window(dialog_roles, "Trimorra") is None)
     wait_for("an empty board", lambda: set(marks(client, frame).values()) == {"vide"})
+    told = client.heard_since(heard, "the new game to be announced")
+    check(told == ["Nouvelle partie : le plateau est vide."], f"after OK, announced {told}")
 
     # Quitting ends the program with the other two windows still up.
     client.press(client.button(frame, "Quitter"))
