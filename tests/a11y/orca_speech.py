@@ -11,7 +11,6 @@ Usage: orca_speech.py [--whole-game] PATH_TO_TRIMORRA
 """
 
 import os
-import re
 import shutil
 import signal
 import subprocess
@@ -127,6 +126,7 @@ def main():
     processes = Processes()
     home = tempfile.mkdtemp(prefix="trimorra-orca-")
     speech = os.path.join(home, "speech.txt")
+    logs = {}
 
     def stopped(number, _frame):
         processes.end_all()
@@ -139,10 +139,16 @@ def main():
         os.environ.clear()
         os.environ.update(env)
         config = configure_speech(env, speech)
-        processes.start(["speech-dispatcher", "-s", "-t", "0", "-C", config,
-                         "-L", home], env=env)
+        logs = {name: os.path.join(home, name + ".log") for name in ("speech-dispatcher", "orca")}
+        with open(logs["speech-dispatcher"], "w") as log:
+            processes.start(["speech-dispatcher", "--run-single", "--timeout", "0",
+                             "--config-dir", config, "--log-dir", home],
+                            env=env, stdout=log, stderr=log)
         switch_accessibility_on()
-        processes.start(["orca", "--replace", "-u", os.path.join(home, "orca")], env=env)
+        # Orca's own settings, in the private home: the defaults, speech on.
+        with open(logs["orca"], "w") as log:
+            processes.start(["orca", "--replace", "--user-prefs", os.path.join(home, "orca")],
+                            env=env, stdout=log, stderr=log)
         client = Client()
         wait_for("Orca to speak", lambda: said(speech), seconds=30)
         game_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -151,7 +157,11 @@ def main():
         return 0
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
-        print(said(speech), file=sys.stderr)
+        print(f"--- what Orca said ---\n{said(speech)}", file=sys.stderr)
+        for name, path in logs.items():
+            with open(path, errors="replace") as log:
+                print(f"--- {name}, last lines ---\n" + "".join(log.readlines()[-20:]),
+                      file=sys.stderr)
         return 1
     finally:
         processes.end_all()
