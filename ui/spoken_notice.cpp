@@ -49,6 +49,7 @@ void SpokenNotice::Say(const QString& text) {
     Tell(QAccessible::NameChanged);
     shown_ = true;
     Tell(QAccessible::ObjectShow);
+    Q_EMIT said(text_);
 }
 
 void SpokenNotice::Tell(QAccessible::Event type) {

@@ -22,6 +22,10 @@ public:
     const QString& text() const { return text_; }
     bool IsShown() const { return shown_; }
 
+Q_SIGNALS:
+    // Each time a text appears, whether or not assistive technology is listening.
+    void said(const QString& text);
+
 private:
     void Tell(QAccessible::Event event);
 
