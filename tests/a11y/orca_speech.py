@@ -13,7 +13,6 @@ Usage: orca_speech.py [--whole-game] PATH_TO_TRIMORRA
 import os
 import shutil
 import signal
-import subprocess
 import sys
 import tempfile
 import time
@@ -59,7 +58,7 @@ def said(speech):
 
 
 def spoken_after(speech, mark):
-    """What Orca said after the first `mark` bytes of the file, as one line of words."""
+    """What Orca said after its first `mark` characters, as one line of words."""
     return " ".join(said(speech)[mark:].split())
 
 
