@@ -22,6 +22,19 @@ from atspi_play import (CELLS, Client, Failure, Processes, check, marks, start_d
 
 SETTLE_SECONDS = 1.5
 
+# Orca, started as its launcher /usr/bin/orca starts it, less the launcher's one-per-user rule:
+# the launcher refuses to start beside any other Orca of the same user, whatever its session,
+# and its --replace kills them all, the developer's own screen reader included. This one runs
+# on the private session only, with its settings (the defaults: speech on) in the private home.
+ORCA = """
+import sys
+from orca import orca
+settings = orca.getSettingsManager()
+settings.activate(sys.argv[1], {})
+sys.path.insert(0, settings.getPrefsDir())
+sys.exit(orca.main())
+"""
+
 # The one voice of the capture module; the text goes to the file, one line per message.
 MODULE = """\
 GenericExecuteSynth "printf '%s\\\\n' \\'$DATA\\' >> {speech}"
@@ -144,9 +157,8 @@ def main():
                              "--config-dir", config, "--log-dir", home],
                             env=env, stdout=log, stderr=log)
         switch_accessibility_on()
-        # Orca's own settings, in the private home: the defaults, speech on.
         with open(logs["orca"], "w") as log:
-            processes.start(["orca", "--replace", "--user-prefs", os.path.join(home, "orca")],
+            processes.start(["/usr/bin/python3", "-c", ORCA, os.path.join(home, "orca")],
                             env=env, stdout=log, stderr=log)
         client = Client()
         wait_for("Orca to speak", lambda: said(speech), seconds=30)
