@@ -10,10 +10,10 @@ bool ClosingClick::Continues(const QInputEvent& press) const {
     if (!release_time_) {
         return false;
     }
-    // Unsigned: the window system's clock wraps, and a press stamped before the release (which
-    // does not happen) counts as far away.
-    const unsigned long since_release = press.timestamp() - *release_time_;
-    return since_release < static_cast<unsigned long>(QApplication::doubleClickInterval());
+    // Unsigned, so that a press stamped before the release, which does not happen, counts as
+    // far away.
+    const quint64 since_release = press.timestamp() - *release_time_;
+    return since_release < static_cast<quint64>(QApplication::doubleClickInterval());
 }
 
 ClosingClickWatch::ClosingClickWatch() {

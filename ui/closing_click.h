@@ -13,13 +13,13 @@ namespace trimorra::ui {
 class ClosingClick {
 public:
     ClosingClick() = default;
-    explicit ClosingClick(unsigned long release_time) : release_time_(release_time) {}
+    explicit ClosingClick(quint64 release_time) : release_time_(release_time) {}
 
     // Compares input event timestamps, the window system's clock, with no timer involved.
     bool Continues(const QInputEvent& press) const;
 
 private:
-    std::optional<unsigned long> release_time_;
+    std::optional<quint64> release_time_;
 };
 
 // Watches the program's input while it lives, which is meant to be the span of one modal
