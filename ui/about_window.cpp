@@ -9,6 +9,7 @@
 #include "about_layout.h"
 #include "about_text.h"
 #include "pictures.h"
+#include "spoken_words.h"
 
 namespace trimorra::ui {
 
@@ -103,6 +104,7 @@ const WindowFrame AboutWindow::kFrame = kAboutFrame;
 
 AboutWindow::AboutWindow() {
     setObjectName(QStringLiteral("about"));
+    setAccessibleDescription(AboutDescription());
     ApplyFrame(*this, kFrame);
     AddElements();
     PlaceAndStack(*this, kAboutPlaces);

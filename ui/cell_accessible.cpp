@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "cell_area.h"
+#include "spoken_notice.h"
 
 namespace trimorra::ui {
 
@@ -37,8 +38,11 @@ QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
     if (auto* area = qobject_cast<CellArea*>(object)) {
         return new CellAccessible(area);
     }
+    if (auto* notice = qobject_cast<SpokenNotice*>(object)) {
+        return NoticeAccessible(notice);
+    }
     if (object && IsPlainWindow(*object)) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+        return new WindowAccessible(static_cast<QWidget*>(object));
     }
     return nullptr;
 }

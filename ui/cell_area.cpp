@@ -10,7 +10,7 @@ CellArea::CellArea(Cell cell, QWidget* parent) : QWidget(parent), cell_(cell) {
 }
 
 void CellArea::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
+    pressed_ = event->button() == Qt::LeftButton && !closing_click_.Continues(*event);
     event->accept();
 }
 

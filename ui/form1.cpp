@@ -9,6 +9,8 @@
 #include "form1_layout.h"
 #include "grid_line.h"
 #include "picture_box.h"
+#include "spoken_notice.h"
+#include "spoken_words.h"
 
 namespace trimorra::ui {
 
@@ -52,8 +54,12 @@ constexpr std::array<Handler, 3> kButtonHandlers = {
 const WindowFrame Form1::kFrame = form1::kFrame;
 
 Form1::Form1(Announcer& announcer, SecondaryWindows& windows, Clock& clock, Generator& generator)
-    : announcer_(announcer), windows_(windows), game_(*this, clock, generator) {
+    : announcer_(announcer),
+      windows_(windows),
+      game_(*this, clock, generator),
+      notice_(new SpokenNotice(*this)) {
     setObjectName(QStringLiteral("Form1"));
+    setAccessibleDescription(QString::fromUtf8(kBoardDescription));
     ApplyFrame(*this, form1::kFrame);
     CreateCells();
     CreateLines();
@@ -108,12 +114,22 @@ void Form1::paintEvent(QPaintEvent* /*event*/) {
 
 void Form1::Announce(std::string_view text) {
     ShowBoard();
+    ++endings_;
+    const ClosingClickWatch watch;
     announcer_.Announce(text);
+    for (CellArea* area : findChildren<CellArea*>(Qt::FindDirectChildrenOnly)) {
+        area->FollowClosingClick(watch.Result());
+    }
 }
 
 void Form1::CellClick(Cell cell) {
+    const Board before = board();
+    const int endings = endings_;
     game_.CellClick(cell);
     ShowBoard();
+    // An ending is the box's to speak; what follows it is an empty board.
+    notice_->Say(endings_ == endings ? TurnWords(cell, before, board())
+                                     : QString::fromUtf8(kNewGameWords));
 }
 
 void Form1::ShowBoard() {

@@ -13,9 +13,11 @@ Usage: atspi_play.py PATH_TO_TRIMORRA
 import os
 import ctypes
 import re
+import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 import warnings
 
@@ -75,6 +77,7 @@ class Processes:
 
     def __init__(self):
         self.started = []
+        self.sessions = []
         try:
             ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
         except (OSError, AttributeError):
@@ -88,6 +91,10 @@ class Processes:
     def end_all(self):
         for process in reversed(self.started):
             self.end(process)
+        # The X session last, after every program that used it.
+        for session in self.sessions:
+            session.stop()
+        self.sessions.clear()
         for pid in adopted_children():
             try:
                 os.kill(pid, signal.SIGKILL)
@@ -120,12 +127,17 @@ class Processes:
                 continue
 
 
-def start_desktop():
-    """Xvfb, a session bus that knows the display, and openbox (tools/x_session.py). Returns
-    the session and the environment for the client and the game."""
+def start_desktop(processes, home):
+    """Xvfb, a session bus that knows the display, and openbox (tools/x_session.py), ended
+    with `processes`. Returns the environment, with `home` as the home of every program."""
     session = XSession(wm="openbox", bus=True)
-    env = dict(session.environment(), LANG="C.UTF-8")
-    return session, env
+    processes.sessions.append(session)
+    env = dict(session.environment(), HOME=home, LANG="C.UTF-8")
+    for name, folder in (("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "cache"),
+                         ("XDG_DATA_HOME", "data"), ("XDG_RUNTIME_DIR", "runtime")):
+        env[name] = os.path.join(home, folder)
+        os.makedirs(env[name], mode=0o700, exist_ok=True)
+    return env
 
 
 def switch_accessibility_on():
@@ -149,14 +161,28 @@ class Client:
         self.context = GLib.MainContext.default()
         Atspi.init()
         self.told_names = []
-        # Kept as an attribute: the listener must outlive this constructor.
+        self.notifications = []
+        # Kept as attributes: the listeners must outlive this constructor.
         self.listener = Atspi.EventListener.new(self._on_name_changed)
         self.listener.register("object:property-change:accessible-name")
+        self.shown_listener = Atspi.EventListener.new(self._on_shown)
+        self.shown_listener.register("object:state-changed:showing")
         self.app = None
 
     def _on_name_changed(self, event):
         name = event.any_data if isinstance(event.any_data, str) else event.source.get_name()
         self.told_names.append(name)
+
+    def _on_shown(self, event):
+        """A notification appearing: what a screen reader speaks without the focus moving."""
+        source = event.source
+        if event.detail1 and source and source.get_role() == self.Atspi.Role.NOTIFICATION:
+            source.clear_cache()
+            self.notifications.append(source.get_name())
+
+    def heard_since(self, count, what, probe=lambda heard: heard):
+        """The notifications after the first `count`, once `probe` accepts them."""
+        return wait_for(what, lambda: probe(self.notifications[count:]), pump=self.pump)
 
     def pump(self):
         while self.context.pending():
@@ -258,7 +284,9 @@ def play(client, game):
         wait_for(f"the frame {caption!r}",
                  lambda: client.window([client.Atspi.Role.FRAME], caption))
 
-    # The first move: the player's X on b2, the computer's O somewhere else, both told.
+    # The first move: the player's X on b2, the computer's O somewhere else, both told, and
+    # the turn announced in the order it was played.
+    heard = len(client.notifications)
     client.press(client.cells(frame)["b2"][1])
     board = wait_for("X on b2 and one O", lambda: (lambda m: m if m.get("b2") == "X" and list(
         m.values()).count("O") == 1 else None)(marks(client, frame)))
@@ -266,6 +294,18 @@ def play(client, game):
     print(f"b2 pressed; the computer answered on {answer}")
     wait_for("the name changes to be told", lambda: {"b2, X", f"{answer}, O"} <= set(
         client.told_names), pump=client.pump)
+    turn = client.heard_since(heard, "the turn to be announced")
+    check(turn == [f"Vous jouez b2. L'ordi joue {answer}."], f"announced {turn}")
+
+    # A refused press, on the computer's O, announces nothing: the next thing announced is the
+    # move after it.
+    heard = len(client.notifications)
+    client.press(client.cells(frame)[answer][1])
+    free = next(cell for cell, mark in marks(client, frame).items() if mark == "vide")
+    client.press(client.cells(frame)[free][1])
+    turn = client.heard_since(heard, f"the move on {free} to be announced")
+    check(len(turn) == 1 and turn[0].startswith(f"Vous jouez {free}. L'ordi joue "),
+          f"after a refused press on {answer} and a move on {free}, announced {turn}")
 
     # On through the first free cell each time, until an announcement is up.
     dialog_roles = [client.Atspi.Role.DIALOG, client.Atspi.Role.ALERT]
@@ -274,6 +314,7 @@ def play(client, game):
         free = [cell for cell, mark in marks(client, frame).items() if mark == "vide"]
         check(free, "the board filled without an announcement")
         before = marks(client, frame)
+        heard = len(client.notifications)
         client.press(client.cells(frame)[free[0]][1])
 
         def settled():
@@ -294,10 +335,16 @@ def play(client, game):
     check(said, f"the announcement box reads {texts}")
     print(f"announced: {said[0]}")
     check("X" in marks(client, frame).values(), "the deciding position is not on the board")
+    # The move that ended the game is the box's to speak; nothing else talks over it.
+    client.pump()
+    check(client.notifications[heard:] == [],
+          f"announced with the box up: {client.notifications[heard:]}")
 
     client.press(wait_for("the box's OK", lambda: client.button(announcement, "OK")))
     wait_for("the box to go", lambda: client.window(dialog_roles, "Trimorra") is None)
     wait_for("an empty board", lambda: set(marks(client, frame).values()) == {"vide"})
+    told = client.heard_since(heard, "the new game to be announced")
+    check(told == ["Nouvelle partie : le plateau est vide."], f"after OK, announced {told}")
 
     # Quitting ends the program with the other two windows still up.
     client.press(client.button(frame, "Quitter"))
@@ -313,30 +360,23 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     processes = Processes()
-    session = None
-
-    # The session's bus leaves the accessibility bus behind when it goes; this script adopts
-    # and ends it after the session.
-    def end_everything():
-        processes.end_all()
-        if session:
-            session.stop()
-        processes.end_all()
+    home = tempfile.mkdtemp(prefix="trimorra-atspi-")
 
     # A test runner that gives up on this script stops it with a signal, which may come while
     # a binding runs a Python callback that would swallow an exception: clean up right here.
     def stopped(number, _frame):
-        end_everything()
+        processes.end_all()
+        shutil.rmtree(home, ignore_errors=True)
         os._exit(128 + number)
     for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
         signal.signal(sig, stopped)
     try:
-        session, env = start_desktop()
+        env = start_desktop(processes, home)
         os.environ.clear()
         os.environ.update(env)
         switch_accessibility_on()
         client = Client()
-        game_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        game_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         game = processes.start([sys.argv[1]], env=game_env)
         play(client, game)
         print("played, read and quit through AT-SPI")
@@ -345,7 +385,8 @@ def main():
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1
     finally:
-        end_everything()
+        processes.end_all()
+        shutil.rmtree(home, ignore_errors=True)
 
 
 if __name__ == "__main__":
