@@ -67,7 +67,6 @@ private:
     void CreateCells();
     void CreateLines();
     void CreateButtons();
-    void Stack();
 
     Announcer& announcer_;
     SecondaryWindows& windows_;
