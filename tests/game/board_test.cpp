@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string_view>
 
-#include "board_text.h"
+#include "board_notation.h"
 #include "row_name.h"
 
 namespace trimorra {
 namespace {
+
+using testing::ParseBoard;
 
 TEST(BoardTest, NewBoardIsFreeEverywhereNotFullAndHasNoLine) {
     const Board board;
@@ -22,9 +25,10 @@ TEST(BoardTest, NewBoardIsFreeEverywhereNotFullAndHasNoLine) {
     }
 }
 
-// Every one of the 2^18 boards: each query answers from exactly the flags it names.
+// Every one of the 2^18 boards: each query answers from exactly the flags it names, and the
+// board's bits are the X flags in board order, then the O flags, both ways.
 TEST(BoardTest, QueriesReadExactlyTheirOwnFlagsOnEveryBoard) {
-    for (unsigned flags = 0; flags < (1u << (2 * kCellCount)); ++flags) {
+    for (std::uint32_t flags = 0; flags < (1u << Board::kBitsCount); ++flags) {
         Board board;
         auto x = [&](Cell c) { return (flags >> Index(c) & 1u) != 0; };
         auto o = [&](Cell c) { return (flags >> (kCellCount + Index(c)) & 1u) != 0; };
@@ -37,6 +41,8 @@ TEST(BoardTest, QueriesReadExactlyTheirOwnFlagsOnEveryBoard) {
             full = full && (x(cell) || o(cell));
         }
         ASSERT_EQ(board.IsFull(), full) << flags;
+        ASSERT_EQ(board.Bits(), flags);
+        ASSERT_EQ(Board::FromBits(flags), board) << flags;
         for (const Cell cell : kBoardOrder) {
             ASSERT_EQ(board.Shows(cell, Mark::X), x(cell));
             ASSERT_EQ(board.Shows(cell, Mark::O), o(cell));

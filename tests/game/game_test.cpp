@@ -5,13 +5,15 @@
 #include <string_view>
 #include <vector>
 
-#include "board_text.h"
+#include "board_notation.h"
 #include "default_generator.h"
 #include "fakes.h"
 #include "system_clock.h"
 
 namespace trimorra {
 namespace {
+
+using testing::ParseBoard;
 
 using testing::DrawFor;
 

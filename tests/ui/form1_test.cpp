@@ -3,7 +3,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "fixed_draws.h"
+#include "counting_windows.h"
+#include "fakes.h"
 #include "form1.h"
 #include "pictures.h"
 #include "window_reading.h"
@@ -15,20 +16,6 @@ using trimorra::ui::Form1;
 
 namespace {
 
-class RecordingAnnouncer final : public trimorra::Announcer {
-public:
-    void Announce(std::string_view text) override { texts.emplace_back(text); }
-    std::vector<std::string> texts;
-};
-
-class CountingWindows final : public trimorra::ui::SecondaryWindows {
-public:
-    void ShowAbout() override { ++about; }
-    void ShowAide() override { ++aide; }
-    int about = 0;
-    int aide = 0;
-};
-
 QPoint FromTwips(int x, int y) {
     return {x / 15, y / 15};
 }
@@ -39,10 +26,10 @@ class Form1Test : public QObject {
     Q_OBJECT
 
 private:
-    RecordingAnnouncer announcer_;
+    trimorra::testing::RecordingAnnouncer announcer_;
     CountingWindows windows_;
-    FixedClock clock_;
-    FixedGenerator generator_;
+    trimorra::testing::ScriptedClock clock_;
+    trimorra::testing::FixedGenerator generator_;
     std::unique_ptr<Form1> form_;
 
     QWidget* Child(const char* name) { return form_->findChild<QWidget*>(QLatin1String(name)); }
@@ -58,7 +45,7 @@ private Q_SLOTS:
         form_ = std::make_unique<Form1>(announcer_, windows_, clock_, generator_);
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        announcer_.texts.clear();
+        announcer_.Clear();
         windows_ = {};
     }
     void cleanup() { form_.reset(); }

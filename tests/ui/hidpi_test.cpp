@@ -3,7 +3,8 @@
 
 #include <QTest>
 
-#include "fixed_draws.h"
+#include "counting_windows.h"
+#include "fakes.h"
 #include "form1.h"
 #include "pictures.h"
 
@@ -12,17 +13,6 @@ using trimorra::ui::LoadPicture;
 using trimorra::ui::Picture;
 
 namespace {
-
-class SilentAnnouncer final : public trimorra::Announcer {
-public:
-    void Announce(std::string_view /*text*/) override {}
-};
-
-class NoWindows final : public trimorra::ui::SecondaryWindows {
-public:
-    void ShowAbout() override {}
-    void ShowAide() override {}
-};
 
 QImage Rgb(const QPixmap& pixmap) {
     return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
@@ -35,10 +25,10 @@ class HiDpiTest : public QObject {
 
 private Q_SLOTS:
     void drawsTheDoubleSizePictures() {
-        SilentAnnouncer announcer;
-        NoWindows windows;
-        FixedClock clock;
-        FixedGenerator generator;
+        trimorra::testing::SilentAnnouncer announcer;
+        CountingWindows windows;
+        trimorra::testing::ScriptedClock clock;
+        trimorra::testing::FixedGenerator generator;
         Form1 form(announcer, windows, clock, generator);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
