@@ -6,6 +6,7 @@
 
 #include "cell_accessible.h"
 #include "cell_area.h"
+#include "element_names.h"
 #include "form1_layout.h"
 #include "grid_line.h"
 #include "picture_box.h"
@@ -13,14 +14,6 @@
 namespace trimorra::ui {
 
 namespace {
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString MarkPictureName(Cell cell, char mark) {
-    return ToQString(Name(cell)) + QChar::fromLatin1(mark);
-}
 
 using Handler = void (Form1::*)();
 
@@ -88,7 +81,7 @@ void Form1::Command2_Click() {
     windows_.ShowAbout();
 }
 void Form1::Command3_Click() {
-    windows_.ShowAide();
+    windows_.ShowHelp();
 }
 
 void Form1::paintEvent(QPaintEvent* /*event*/) {
@@ -120,12 +113,12 @@ void Form1::CreateCells() {
         connect(area, &CellArea::clicked, this, kCellHandlers[Index(cell)]);
 
         auto* o = new PictureBox(Picture::MarkO, this);
-        o->setObjectName(MarkPictureName(cell, 'o'));
+        o->setObjectName(MarkPictureName(cell, Mark::O));
         o->hide();
         o_pictures_[Index(cell)] = o;
 
         auto* x = new PictureBox(Picture::MarkX, this);
-        x->setObjectName(MarkPictureName(cell, 'x'));
+        x->setObjectName(MarkPictureName(cell, Mark::X));
         x->hide();
         x_pictures_[Index(cell)] = x;
     }

@@ -20,7 +20,7 @@ class PictureBox;
 class SecondaryWindows {
 public:
     virtual void ShowAbout() = 0;
-    virtual void ShowAide() = 0;
+    virtual void ShowHelp() = 0;
 
 protected:
     ~SecondaryWindows() = default;

@@ -223,7 +223,7 @@ private Q_SLOTS:
         const std::pair<QWidget*, QString> windows[] = {
             {&Form(), QStringLiteral("Trimorra")},
             {shell_->about(), QStringLiteral("Infos")},
-            {shell_->aide(), QStringLiteral("aides (ou comment devenir meilleur)")},
+            {shell_->help(), QStringLiteral("aides (ou comment devenir meilleur)")},
         };
         for (const auto& [window, caption] : windows) {
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window);

@@ -7,7 +7,7 @@
 class CountingWindows final : public trimorra::ui::SecondaryWindows {
 public:
     void ShowAbout() override { ++about; }
-    void ShowAide() override { ++aide; }
+    void ShowHelp() override { ++help; }
     int about = 0;
-    int aide = 0;
+    int help = 0;
 };

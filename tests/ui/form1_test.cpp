@@ -156,7 +156,7 @@ private Q_SLOTS:
             QCOMPARE(board.Shows(cell, Mark::X), clicked);
         }
         QCOMPARE(windows_.about, expected == QLatin1String("Command2") ? 1 : 0);
-        QCOMPARE(windows_.aide, expected == QLatin1String("Command3") ? 1 : 0);
+        QCOMPARE(windows_.help, expected == QLatin1String("Command3") ? 1 : 0);
     }
 
     // With every draw r = 0 the computer answers b2 with a2 and then blocks a1-b2-c3 at a1.

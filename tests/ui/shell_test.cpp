@@ -84,14 +84,14 @@ private Q_SLOTS:
         QVERIFY(Form().isVisible());
         QCOMPARE(shell_->form1().board(), trimorra::Board{});
         QVERIFY(!shell_->about());
-        QVERIFY(!shell_->aide());
+        QVERIFY(!shell_->help());
     }
 
     // Filling the board by clicking free cells in board order always ends in one of the three
     // announcements; the box shows it over the deciding mark and blocks the whole program.
     void announcementIsAModalBoxOverTheDecidingMark() {
         Press("Command3");  // a help window that must not open again while the box is up
-        shell_->aide()->hide();
+        shell_->help()->hide();
         bool announced = false;
         trimorra::Board before;
         BoxWatcher watcher([&](QMessageBox& box) {
@@ -120,7 +120,7 @@ private Q_SLOTS:
             }
             QCOMPARE(shell_->form1().board(), during);
             QTest::mouseClick(Form().windowHandle(), Qt::LeftButton, {}, QPoint(56, 316));
-            QVERIFY(shell_->aide()->isHidden());
+            QVERIFY(shell_->help()->isHidden());
         });
         for (int click = 0; click < 9 && !announced; ++click) {
             before = shell_->form1().board();
@@ -142,7 +142,7 @@ private Q_SLOTS:
         QFETCH(QString, button);
         auto window = [&]() -> QWidget* {
             return button == QLatin1String("Command2") ? static_cast<QWidget*>(shell_->about())
-                                                       : shell_->aide();
+                                                       : shell_->help();
         };
         Press(qPrintable(button));
         QWidget* first = window();
@@ -171,7 +171,7 @@ private Q_SLOTS:
     // Both ways to end leave the event loop with status 0, whatever else is shown.
     void ending_data() {
         QTest::addColumn<bool>("byCloseBox");
-        QTest::addColumn<int>("aide");  // 0 never opened, 1 shown, 2 hidden after "ok"
+        QTest::addColumn<int>("help");  // 0 never opened, 1 shown, 2 hidden after "ok"
         QTest::newRow("quit, no help window") << false << 0;
         QTest::newRow("quit, help shown") << false << 1;
         QTest::newRow("quit, help hidden") << false << 2;
@@ -180,13 +180,13 @@ private Q_SLOTS:
     }
     void ending() {
         QFETCH(bool, byCloseBox);
-        QFETCH(int, aide);
-        if (aide > 0) {
+        QFETCH(int, help);
+        if (help > 0) {
             Press("Command3");
             Press("Command2");
         }
-        if (aide == 2) {
-            shell_->aide()->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        if (help == 2) {
+            shell_->help()->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
         }
         QTimer::singleShot(0, [&] {
             if (byCloseBox) {
