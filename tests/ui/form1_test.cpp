@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "counting_windows.h"
+#include "element_names.h"
 #include "fakes.h"
 #include "form1.h"
 #include "pictures.h"
@@ -33,10 +34,15 @@ private:
     std::unique_ptr<Form1> form_;
 
     QWidget* Child(const char* name) { return form_->findChild<QWidget*>(QLatin1String(name)); }
+    QWidget* MarkPicture(Cell cell, Mark mark) {
+        return form_->findChild<QWidget*>(trimorra::ui::MarkPictureName(cell, mark));
+    }
 
     // A click at a point of the client area, delivered as the window system would: to the
     // topmost element there.
     void ClickAt(QPoint p) { QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, p); }
+    // A click in the middle of the named element, where no other element takes it.
+    void ClickOn(const char* name) { ClickAt(Child(name)->geometry().center()); }
 
     QImage Grab() { return form_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
@@ -86,9 +92,8 @@ private Q_SLOTS:
 
     void startsWithEveryMarkHidden() {
         for (Cell cell : trimorra::kBoardOrder) {
-            const QString name = QString::fromLatin1(trimorra::Name(cell).data(), 2);
-            QVERIFY(Child(qPrintable(name + QLatin1Char('x')))->isHidden());
-            QVERIFY(Child(qPrintable(name + QLatin1Char('o')))->isHidden());
+            QVERIFY(MarkPicture(cell, Mark::X)->isHidden());
+            QVERIFY(MarkPicture(cell, Mark::O)->isHidden());
         }
         QCOMPARE(form_->board(), Board{});
     }
@@ -161,31 +166,28 @@ private Q_SLOTS:
 
     // With every draw r = 0 the computer answers b2 with a2 and then blocks a1-b2-c3 at a1.
     void clicksPlayAndTheMarksFollowTheBoard() {
-        ClickAt(FromTwips(2400, 2200));  // b2
-        ClickAt(FromTwips(4000, 3700));  // c3
+        ClickOn("b2");
+        ClickOn("c3");
         const Board& board = form_->board();
         QVERIFY(board.Shows(Cell::b2, Mark::X) && board.Shows(Cell::c3, Mark::X));
         QVERIFY(board.Shows(Cell::a2, Mark::O) && board.Shows(Cell::a1, Mark::O));
         for (Cell cell : trimorra::kBoardOrder) {
-            const QString name = QString::fromLatin1(trimorra::Name(cell).data(), 2);
-            QCOMPARE(!Child(qPrintable(name + QLatin1Char('x')))->isHidden(),
-                     board.Shows(cell, Mark::X));
-            QCOMPARE(!Child(qPrintable(name + QLatin1Char('o')))->isHidden(),
-                     board.Shows(cell, Mark::O));
+            QCOMPARE(!MarkPicture(cell, Mark::X)->isHidden(), board.Shows(cell, Mark::X));
+            QCOMPARE(!MarkPicture(cell, Mark::O)->isHidden(), board.Shows(cell, Mark::O));
         }
     }
 
     void clickOnAnOIsRefused() {
-        ClickAt(FromTwips(2400, 2200));  // b2, answered at a2
+        ClickOn("b2");  // answered at a2
         const Board before = form_->board();
-        ClickAt(FromTwips(2400, 800));  // a2 shows O
+        ClickOn("a2");
         QCOMPARE(form_->board(), before);
     }
 
     // What the window draws for the board X b2 c3, O a1 a2.
     void drawing() {
-        ClickAt(FromTwips(2400, 2200));
-        ClickAt(FromTwips(4000, 3700));
+        ClickOn("b2");
+        ClickOn("c3");
         const QImage shot = Grab();
         const QImage background =
             trimorra::ui::LoadPicture(trimorra::ui::Picture::BoardBackground, 1.0)
@@ -206,8 +208,8 @@ private Q_SLOTS:
         const QPoint oHole(48, 45);  // the middle of the ring
         QCOMPARE(qAlpha(o.pixel(oHole)), 0);
         for (Cell cell : trimorra::kBoardOrder) {
-            const QPoint cellTop(8 + 104 * static_cast<int>(Index(cell) % 3),
-                                 8 + 96 * static_cast<int>(Index(cell) / 3));
+            const QPoint cellTop(8 + 104 * static_cast<int>(Column(cell)),
+                                 8 + 96 * static_cast<int>(Row(cell)));
             const QPoint atX = cellTop + QPoint(8, 0) + xOpaque;
             const QPoint atO = cellTop + oOpaque;
             const bool hasX = form_->board().Shows(cell, Mark::X);

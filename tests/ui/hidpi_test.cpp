@@ -35,7 +35,8 @@ private Q_SLOTS:
         QCOMPARE(form.devicePixelRatioF(), 2.0);
         QCOMPARE(form.size(), QSize(327, 339));
 
-        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(164, 152));  // b2
+        const QWidget* b2 = form.findChild<QWidget*>(QStringLiteral("b2"));
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, b2->geometry().center());
         QVERIFY(form.board().Shows(trimorra::Cell::b2, trimorra::Mark::X));
 
         const QPixmap grab = form.grab();

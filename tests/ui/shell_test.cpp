@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "about_window.h"
+#include "element_names.h"
 #include "help_window.h"
 #include "shell.h"
 
@@ -16,11 +17,6 @@ using trimorra::Mark;
 using trimorra::ui::Shell;
 
 namespace {
-
-QPoint CellCentre(Cell cell) {
-    const int i = static_cast<int>(Index(cell));
-    return {8 + 104 * (i % 3) + 52, 8 + 96 * (i / 3) + 48};
-}
 
 // Runs `check` on every message box that comes up, then dismisses it with OK.
 class BoxWatcher {
@@ -52,14 +48,17 @@ private:
     std::unique_ptr<Shell> shell_;
 
     QWidget& Form() { return shell_->form1(); }
+    // A click in the middle of the cell's area, delivered to the window as the window system
+    // would.
     void Click(Cell cell) {
-        QTest::mouseClick(Form().windowHandle(), Qt::LeftButton, {}, CellCentre(cell));
+        const QWidget* area = Form().findChild<QWidget*>(trimorra::ui::ToQString(Name(cell)));
+        QTest::mouseClick(Form().windowHandle(), Qt::LeftButton, {}, area->geometry().center());
     }
     void Press(const char* button) {
         Form().findChild<QPushButton*>(QLatin1String(button))->click();
     }
-    bool MarkShown(Cell cell, char mark) {
-        const QString name = QString::fromLatin1(Name(cell).data(), 2) + QLatin1Char(mark);
+    bool MarkShown(Cell cell, Mark mark) {
+        const QString name = trimorra::ui::MarkPictureName(cell, mark);
         return !Form().findChild<QWidget*>(name)->isHidden();
     }
 
@@ -108,9 +107,9 @@ private Q_SLOTS:
             // player's new X: the deciding position, not the cleared board.
             int added = 0;
             for (Cell cell : trimorra::kBoardOrder) {
-                QVERIFY(!before.Shows(cell, Mark::X) || MarkShown(cell, 'x'));
-                QVERIFY(!before.Shows(cell, Mark::O) || MarkShown(cell, 'o'));
-                added += MarkShown(cell, 'x') && !before.Shows(cell, Mark::X);
+                QVERIFY(!before.Shows(cell, Mark::X) || MarkShown(cell, Mark::X));
+                QVERIFY(!before.Shows(cell, Mark::O) || MarkShown(cell, Mark::O));
+                added += MarkShown(cell, Mark::X) && !before.Shows(cell, Mark::X);
             }
             QCOMPARE(added, 1);
             // Clicks elsewhere do nothing while the box is up.
@@ -119,7 +118,8 @@ private Q_SLOTS:
                 Click(cell);
             }
             QCOMPARE(shell_->form1().board(), during);
-            QTest::mouseClick(Form().windowHandle(), Qt::LeftButton, {}, QPoint(56, 316));
+            const QRect help = Form().findChild<QWidget*>(QStringLiteral("Command3"))->geometry();
+            QTest::mouseClick(Form().windowHandle(), Qt::LeftButton, {}, help.center());
             QVERIFY(shell_->help()->isHidden());
         });
         for (int click = 0; click < 9 && !announced; ++click) {
@@ -129,7 +129,7 @@ private Q_SLOTS:
         QVERIFY(announced);
         QCOMPARE(shell_->form1().board(), trimorra::Board{});
         for (Cell cell : trimorra::kBoardOrder) {
-            QVERIFY(!MarkShown(cell, 'x') && !MarkShown(cell, 'o'));
+            QVERIFY(!MarkShown(cell, Mark::X) && !MarkShown(cell, Mark::O));
         }
     }
 
