@@ -138,10 +138,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");  // a cell, a button, or empty for nothing
         QTest::newRow("middle of a1") << FromTwips(800, 800) << "a1";
         QTest::newRow("middle of c3") << FromTwips(4000, 3700) << "c3";
+        // The twelve one-pixel strips where neighbouring cell areas overlap: x 112 and 216 in
+        // each row, y 104 and 200 in each column.
         QTest::newRow("a1|a2 strip goes right") << FromTwips(1685, 800) << "a2";
-        QTest::newRow("a1/b1 strip goes down") << FromTwips(800, 1565) << "b1";
+        QTest::newRow("a2|a3 strip goes right") << FromTwips(3245, 800) << "a3";
+        QTest::newRow("b1|b2 strip goes right") << FromTwips(1685, 2200) << "b2";
         QTest::newRow("b2|b3 strip goes right") << FromTwips(3245, 2000) << "b3";
+        QTest::newRow("c1|c2 strip goes right") << FromTwips(1685, 3700) << "c2";
+        QTest::newRow("c2|c3 strip goes right") << FromTwips(3245, 3700) << "c3";
+        QTest::newRow("a1/b1 strip goes down") << FromTwips(800, 1565) << "b1";
+        QTest::newRow("b1/c1 strip goes down") << FromTwips(800, 3005) << "c1";
+        QTest::newRow("a2/b2 strip goes down") << FromTwips(2400, 1565) << "b2";
         QTest::newRow("b2/c2 strip goes down") << FromTwips(2400, 3005) << "c2";
+        QTest::newRow("a3/b3 strip goes down") << FromTwips(4000, 1565) << "b3";
+        QTest::newRow("b3/c3 strip goes down") << FromTwips(4000, 3005) << "c3";
         QTest::newRow("a1 right edge inside") << FromTwips(1665, 800) << "a1";
         QTest::newRow("c1 under help button") << FromTwips(700, 4450) << "Command3";
         QTest::newRow("c1 under info button") << FromTwips(300, 4450) << "Command2";
@@ -162,6 +172,35 @@ private Q_SLOTS:
         }
         QCOMPARE(windows_.about, expected == QLatin1String("Command2") ? 1 : 0);
         QCOMPARE(windows_.help, expected == QLatin1String("Command3") ? 1 : 0);
+    }
+
+    // A click is a press and a release over the same cell: pressed over one and released over
+    // another, or over the margin, or the other way round, it changes nothing.
+    void pressAndReleaseApart_data() {
+        QTest::addColumn<QString>("pressed");  // an element, or empty for the margin
+        QTest::addColumn<QString>("released");
+        QTest::newRow("a1 to its neighbour a2") << "a1"
+                                                << "a2";
+        QTest::newRow("b2 to the far cell c3") << "b2"
+                                               << "c3";
+        QTest::newRow("c2 to the margin") << "c2" << QString();
+        QTest::newRow("the margin to b2") << QString() << "b2";
+    }
+    void pressAndReleaseApart() {
+        QFETCH(QString, pressed);
+        QFETCH(QString, released);
+        const auto at = [&](const QString& name) {
+            return name.isEmpty() ? FromTwips(60, 60)
+                                  : Child(qPrintable(name))->geometry().center();
+        };
+        QWindow* window = form_->windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, {}, at(pressed));
+        QTest::mouseMove(window, at(released));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at(released));
+        QCOMPARE(form_->board(), Board{});
+        QVERIFY(announcer_.announcements().empty());
+        ClickOn("b2");
+        QVERIFY2(form_->board().Shows(Cell::b2, Mark::X), "a whole click afterwards plays");
     }
 
     // With every draw r = 0 the computer answers b2 with a2 and then blocks a1-b2-c3 at a1.
@@ -228,6 +267,22 @@ private Q_SLOTS:
             QCOMPARE(shot.pixel(250, y), ink);
             QCOMPARE(shot.pixel(150, y), ink);
         }
+        // Also where the X is opaque: Line3 and Line4 cover the two top rows of the X pictures
+        // in b2 (from 120, 104) and c3 (from 224, 200), which lie beneath them.
+        const QImage xFile(QStringLiteral(TRIMORRA_ASSETS_DIR "/mark_x.gif"));
+        QVERIFY(!xFile.isNull());
+        int covered = 0;
+        for (const QPoint xTop : {QPoint(120, 104), QPoint(224, 200)}) {
+            for (int row = 0; row < 2; ++row) {
+                for (int col = 0; col < xFile.width(); ++col) {
+                    if (qAlpha(xFile.pixel(col, row)) == 255) {
+                        QCOMPARE(shot.pixel(xTop + QPoint(col, row)), ink);
+                        ++covered;
+                    }
+                }
+            }
+        }
+        QVERIFY(covered > 40);
     }
 
 private:

@@ -3,6 +3,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -18,7 +19,8 @@ using trimorra::ui::Shell;
 
 namespace {
 
-// Runs `check` on every message box that comes up, then dismisses it with OK.
+// Runs `check` on every message box that comes up and dismisses it with OK, also when a check
+// in it fails: a box left up would block the test until ctest's timeout.
 class BoxWatcher {
 public:
     explicit BoxWatcher(std::function<void(QMessageBox&)> check) : check_(std::move(check)) {
@@ -30,8 +32,8 @@ private:
     void Poll() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box && box->isVisible()) {
+            const auto dismiss = qScopeGuard([box] { box->button(QMessageBox::Ok)->click(); });
             check_(*box);
-            box->button(QMessageBox::Ok)->click();
         }
     }
 
