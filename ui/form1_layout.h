@@ -55,7 +55,7 @@ inline constexpr std::array<ElementPlace, 34> kForm1Places = {{
     {"Line1", {1665, 120, 45, 4335}},  // vertical, between columns 1 and 2
     {"a1x", {240, 120, 1440, 1350}},
 }};
-static_assert(AllWholePixels(kForm1Places));
+static_assert(IsWholePixels(kForm1Frame.client) && AllWholePixels(kForm1Places));
 
 inline constexpr std::array<const char*, 4> kLineNames = {"Line1", "Line2", "Line3", "Line4"};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string_view>
 
 #include "board_notation.h"
@@ -11,6 +12,7 @@
 namespace trimorra {
 namespace {
 
+using testing::BoardText;
 using testing::ParseBoard;
 
 TEST(BoardTest, NewBoardIsFreeEverywhereNotFullAndHasNoLine) {
@@ -124,6 +126,19 @@ TEST(BoardTest, ClearBoardLeavesEveryCellFree) {
         Board board = ParseBoard(text);
         board.ClearBoard();
         EXPECT_EQ(board, Board{}) << text;
+    }
+}
+
+// The notation that every table of boards is written in: read and written back the same, and
+// a slip in a row's text stops that test instead of giving it another board.
+TEST(BoardNotationTest, ReadsAndWritesBackAndRejectsSlips) {
+    for (const std::string_view text : {".../.../...", "XO./.X./..O", "*X./O*./..*"}) {
+        EXPECT_EQ(BoardText(ParseBoard(text)), text);
+    }
+    EXPECT_TRUE(ParseBoard("X../.../...").Shows(Cell::a1, Mark::X));
+    EXPECT_TRUE(ParseBoard(".../.../..O").Shows(Cell::c3, Mark::O));
+    for (const std::string_view slip : {"XO./.X.", "XO./.X./..O/", "XO.-.X./..O", "XO./.x./..O"}) {
+        EXPECT_THROW(ParseBoard(slip), std::invalid_argument) << slip;
     }
 }
 
