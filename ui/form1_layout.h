@@ -65,7 +65,8 @@ struct ButtonEntry {
     const char* tooltip;  // UTF-8
 };
 
-// The information, help and quit buttons, in tab order after quit.
+// The information, help and quit buttons. Tab goes from quit, which has the focus first, to
+// information and help.
 inline constexpr std::array<ButtonEntry, 3> kButtons = {{
     {"Command2", Picture::InfoIcon, "Infos"},
     {"Command3", Picture::HelpIcon, "Aide"},
