@@ -8,9 +8,20 @@ include(GNUInstallDirs)
 
 set(TRIMORRA_APP_ID "org.trimorra.Trimorra")
 # The ladybird renditions drawn by the picture generator, one folder per size.
-set(TRIMORRA_ICON_SIZES 32 48 64 128 256)
+set(TRIMORRA_ICON_SIZES 16 22 24 32 48 64 128 256)
+# Debian puts games in /usr/games, which its PATH names; a home install may want "bin".
+set(TRIMORRA_INSTALL_GAMESDIR games CACHE PATH "Folder of the program, under the prefix")
+set(TRIMORRA_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/trimorra)
 
-install(TARGETS trimorra RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Every folder the install creates gets the same mode, whatever the umask of the build.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# Qt's project setup gives installed programs a RUNPATH next to themselves; the game links only
+# the system's Qt, which the dynamic loader finds on its own.
+set_target_properties(trimorra PROPERTIES INSTALL_RPATH "")
+
+install(TARGETS trimorra RUNTIME DESTINATION ${TRIMORRA_INSTALL_GAMESDIR})
 install(FILES "${PROJECT_SOURCE_DIR}/data/${TRIMORRA_APP_ID}.desktop"
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES "${PROJECT_SOURCE_DIR}/data/${TRIMORRA_APP_ID}.metainfo.xml"
@@ -21,26 +32,24 @@ foreach(size IN LISTS TRIMORRA_ICON_SIZES)
         RENAME ${TRIMORRA_APP_ID}.png)
 endforeach()
 
-# The Debian package. Its library dependencies come from dpkg-shlibdeps: libqt6gui6 brings the
-# X11 platform plugin and the GIF, ICO and JPEG readers the embedded pictures need, and through
-# fontconfig some font. Every window's text is laid out for a plain sans-serif face, so the
-# package asks for the one the layout is checked with rather than whichever font fontconfig
-# happens to pick.
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME trimorra)
-set(CPACK_PACKAGE_VERSION "${TRIMORRA_VERSION_STRING}")
-set(CPACK_PACKAGE_VENDOR "L'équipe Trimorra")
-set(CPACK_PACKAGE_CONTACT "L'équipe Trimorra <trimorra@example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Tout simplement un jeu de Trimorra...")
-set(CPACK_PACKAGE_DESCRIPTION "Un jeu super: le jeu de Trimorra!\n\
-Vous jouez les croix contre l'ordinateur, qui joue les ronds, sur un\n\
-plateau de trois cases sur trois. Tous les textes du jeu sont en français.")
-set(CPACK_PACKAGE_INSTALL_DIRECTORY trimorra)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
-include(CPack)
+# Debian wants the changelog and the manual page compressed at the highest level, and without
+# gzip's name and time stamp so that the bytes depend on the text alone.
+find_program(GZIP gzip REQUIRED)
+function(trimorra_gzip source output)
+    add_custom_command(OUTPUT "${output}"
+        COMMAND ${GZIP} -9nc "${source}" > "${output}"
+        DEPENDS "${source}"
+        VERBATIM)
+endfunction()
+set(TRIMORRA_DOCS_DIR "${PROJECT_BINARY_DIR}/docs")
+file(MAKE_DIRECTORY "${TRIMORRA_DOCS_DIR}")
+trimorra_gzip("${TRIMORRA_CHANGELOG}" "${TRIMORRA_DOCS_DIR}/changelog.gz")
+trimorra_gzip("${PROJECT_SOURCE_DIR}/data/trimorra.6" "${TRIMORRA_DOCS_DIR}/trimorra.6.gz")
+add_custom_target(trimorra_docs ALL
+    DEPENDS "${TRIMORRA_DOCS_DIR}/changelog.gz" "${TRIMORRA_DOCS_DIR}/trimorra.6.gz")
+
+install(FILES "${PROJECT_SOURCE_DIR}/data/copyright" "${TRIMORRA_DOCS_DIR}/changelog.gz"
+    DESTINATION ${TRIMORRA_DOCDIR})
+install(FILES "${TRIMORRA_DOCS_DIR}/trimorra.6.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+include(TrimorraPackage)

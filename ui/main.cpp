@@ -7,13 +7,15 @@
 #include "shell.h"
 
 int main(int argc, char* argv[]) {
-    if (!trimorra::ui::DisplayAvailable()) {
+    const trimorra::ui::Displays displays = trimorra::ui::ProbeDisplays();
+    if (!trimorra::ui::DisplayNamed(displays)) {
         std::fputs(
             "trimorra: no display to open the game on (DISPLAY and WAYLAND_DISPLAY are unset)\n",
             stderr);
         return EXIT_FAILURE;
     }
-    trimorra::ui::FailQuietlyWithoutDisplay();
+    trimorra::ui::ChoosePlatform(displays);
+    trimorra::ui::ReportStartFailure(displays);
     QApplication app(argc, argv);
     trimorra::ui::RestoreMessageHandler();
     QApplication::setApplicationName(QStringLiteral("Trimorra"));

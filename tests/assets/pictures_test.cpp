@@ -25,7 +25,7 @@ struct PictureFile {
     int height;
 };
 
-constexpr std::array<PictureFile, 19> kFiles = {{
+constexpr std::array<PictureFile, 22> kFiles = {{
     {"board_background.jpg", Kind::Jpeg, 528, 400},
     {"board_background@2x.jpg", Kind::Jpeg, 1056, 800},
     {"mark_x.gif", Kind::Gif, 96, 90},
@@ -40,6 +40,9 @@ constexpr std::array<PictureFile, 19> kFiles = {{
     {"help_icon@2x.ico", Kind::Ico, 64, 64},
     {"quit_icon.ico", Kind::Ico, 32, 32},
     {"quit_icon@2x.ico", Kind::Ico, 64, 64},
+    {"hicolor/16x16/trimorra.png", Kind::Png, 16, 16},
+    {"hicolor/22x22/trimorra.png", Kind::Png, 22, 22},
+    {"hicolor/24x24/trimorra.png", Kind::Png, 24, 24},
     {"hicolor/32x32/trimorra.png", Kind::Png, 32, 32},
     {"hicolor/48x48/trimorra.png", Kind::Png, 48, 48},
     {"hicolor/64x64/trimorra.png", Kind::Png, 64, 64},

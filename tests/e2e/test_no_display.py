@@ -1,5 +1,6 @@
 """The game without a display to open on: one line on stderr, a failure status, and no crash
-(a signal would be the sign of Qt's abort and its core dump)."""
+(a signal would be the sign of Qt's abort and its core dump). A start that fails for another
+reason, a platform plugin that does not exist, shows Qt's own message in place of that line."""
 
 import os
 import resource
@@ -38,6 +39,8 @@ class NoDisplayTest(unittest.TestCase):
         cases = (
             ("no display at all", {}),
             ("a display that does not exist", {"DISPLAY": unused_display()}),
+            ("xcb chosen, its display does not exist",
+             {"QT_QPA_PLATFORM": "xcb", "DISPLAY": unused_display()}),
         )
         for name, display in cases:
             with self.subTest(name):
@@ -46,6 +49,22 @@ class NoDisplayTest(unittest.TestCase):
                 lines = result.stderr.splitlines()
                 self.assertEqual(len(lines), 1, result.stderr)
                 self.assertTrue(lines[0].strip(), "an empty line")
+                self.assertEqual(result.stdout, "")
+
+    def test_unknown_platform_shows_qts_message(self):
+        cases = (
+            ("no display besides", {"QT_QPA_PLATFORM": "nosuch"}),
+            ("beside a display that does not exist",
+             {"QT_QPA_PLATFORM": "nosuch", "DISPLAY": unused_display()}),
+        )
+        for name, display in cases:
+            with self.subTest(name):
+                result = self.run_game(**display)
+                self.assertGreater(result.returncode, 0, "killed by a signal or exited with 0")
+                # Qt names the plugin it could not find and lists the ones it has.
+                self.assertIn('"nosuch"', result.stderr)
+                self.assertIn("xcb", result.stderr)
+                self.assertNotIn("cannot connect to the display", result.stderr)
                 self.assertEqual(result.stdout, "")
 
 

@@ -1,10 +1,14 @@
 # Installs the build into a fresh DESTDIR under the package's prefix and checks the tree the way
-# a desktop reads it: the entry's Exec and Icon, the metainfo's id, launchable and release, and
-# an icon of the right size in each hicolor folder. Anything else installed is a fault too: it
-# would end up in the Debian package.
+# a desktop and Debian read it: the entry's Exec, Icon and keywords, the metainfo's id, launchable,
+# keywords, language and release, an icon of the right size in each hicolor folder, the program
+# without a RUNPATH, the copyright file, the compressed changelog and manual page. Anything
+# else installed is a fault too: it would end up in the Debian package.
 #
 # cmake -DBUILD_DIR=... -DDESTDIR=... -DAPP_ID=... -DVERSION=... -DICON_SIZES=32;48;...
-#       -DAPPSTREAMCLI=... -P check_install.cmake
+#       -DGAMES_DIR=games -DCHANGELOG=... -DAPPSTREAMCLI=... -DREADELF=... -DGZIP=...
+#       -P check_install.cmake
+
+include("${CMAKE_CURRENT_LIST_DIR}/appstream_issues.cmake")
 
 set(errors "")
 macro(fail message)
@@ -40,7 +44,11 @@ set(root "${DESTDIR}/usr")
 
 set(desktop_file "share/applications/${APP_ID}.desktop")
 set(metainfo_file "share/metainfo/${APP_ID}.metainfo.xml")
-set(expected "${desktop_file}" "${metainfo_file}")
+set(copyright_file "share/doc/trimorra/copyright")
+set(changelog_file "share/doc/trimorra/changelog.gz")
+set(manual_file "share/man/man6/trimorra.6.gz")
+set(expected "${desktop_file}" "${metainfo_file}" "${copyright_file}" "${changelog_file}"
+    "${manual_file}")
 foreach(file IN LISTS expected)
     if(NOT EXISTS "${root}/${file}")
         message(FATAL_ERROR "not installed: /usr/${file}")
@@ -48,12 +56,42 @@ foreach(file IN LISTS expected)
 endforeach()
 
 file(READ "${root}/${desktop_file}" desktop)
+file(READ "${root}/${metainfo_file}" metainfo_text)
 desktop_value("${desktop}" Exec exec)
 desktop_value("${desktop}" Icon icon)
-# Exec is looked up in PATH, so it must be a bare name that lands in /usr/bin.
-list(APPEND expected "bin/${exec}")
-if(NOT EXISTS "${root}/bin/${exec}" OR IS_DIRECTORY "${root}/bin/${exec}")
-    fail("Exec=${exec}: no program /usr/bin/${exec}")
+# Software centres and menus search the untranslated texts in English: the game's common
+# English names must be there, the French ones under [fr].
+desktop_value("${desktop}" Keywords keywords)
+desktop_value("${desktop}" "Keywords\\[fr\\]" keywords_fr)
+foreach(word "noughts and crosses" "tic-tac-toe")
+    if(NOT ";${keywords};" MATCHES ";${word};")
+        fail("the desktop entry's Keywords lack '${word}'")
+    endif()
+    if(NOT metainfo_text MATCHES "<keyword>${word}</keyword>")
+        fail("the metainfo's untranslated keywords lack '${word}'")
+    endif()
+endforeach()
+if(NOT ";${keywords_fr};" MATCHES ";morpion;")
+    fail("the desktop entry's Keywords[fr] lack 'morpion'")
+endif()
+if(NOT metainfo_text MATCHES "<languages>[ \n]*<lang>fr</lang>[ \n]*</languages>")
+    fail("the metainfo does not say the game is in French alone")
+endif()
+# Exec is looked up in PATH, so it must be a bare name that lands in /usr/games, a folder of
+# Debian's PATH and its place for games.
+set(program "${GAMES_DIR}/${exec}")
+list(APPEND expected "${program}")
+if(NOT EXISTS "${root}/${program}" OR IS_DIRECTORY "${root}/${program}")
+    fail("Exec=${exec}: no program /usr/${program}")
+else()
+    # The loader finds the system's Qt on its own; a RUNPATH would make it look elsewhere first.
+    execute_process(COMMAND "${READELF}" --dynamic "${root}/${program}"
+        OUTPUT_VARIABLE dynamic RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        fail("readelf cannot read /usr/${program}")
+    elseif(dynamic MATCHES "\\((RPATH|RUNPATH)\\)[^\n]*")
+        fail("/usr/${program} has ${CMAKE_MATCH_0}")
+    endif()
 endif()
 foreach(size IN LISTS ICON_SIZES)
     set(icon_file "share/icons/hicolor/${size}x${size}/apps/${icon}.png")
@@ -88,10 +126,37 @@ if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
 endif()
 
 # The metainfo and the entry it launches, read together from the installed tree.
-execute_process(COMMAND "${APPSTREAMCLI}" validate-tree --no-net --strict "${root}"
-    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT result EQUAL 0)
-    fail("appstreamcli validate-tree:\n${output}")
+appstream_issues("${APPSTREAMCLI}" validate-tree "${root}" issues)
+if(issues)
+    fail("appstreamcli validate-tree:\n${issues}")
+endif()
+
+# The changelog shipped is the repository's, and its newest entry is this version, released on
+# the day the metainfo gives.
+execute_process(COMMAND "${GZIP}" -dc "${root}/${changelog_file}" OUTPUT_VARIABLE shipped)
+file(READ "${CHANGELOG}" changelog)
+if(NOT shipped STREQUAL changelog)
+    fail("/usr/${changelog_file} is not ${CHANGELOG}")
+endif()
+string(REGEX MATCH "^trimorra \\(([^)]*)\\)" _ "${changelog}")
+if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
+    fail("newest changelog entry is '${CMAKE_MATCH_1}', the program is ${VERSION}")
+endif()
+# The trailer line's date, "Fri, 18 Dec 2026 ...", against the metainfo's "2026-12-18".
+string(REGEX MATCH "\n -- [^\n]*>  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) " _
+    "${changelog}")
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND months "${CMAKE_MATCH_2}" month)
+math(EXPR month "${month} + 1" OUTPUT_FORMAT DECIMAL)
+set(day "${CMAKE_MATCH_1}")
+set(year "${CMAKE_MATCH_3}")
+string(REGEX MATCH "<release version=\"[^\"]*\" date=\"([0-9]+)-([0-9]+)-([0-9]+)\"" _
+    "${metainfo}")
+math(EXPR metainfo_month "1${CMAKE_MATCH_2} - 100")
+math(EXPR metainfo_day "1${CMAKE_MATCH_3} - 100")
+if(NOT "${CMAKE_MATCH_1} ${metainfo_month} ${metainfo_day}" STREQUAL "${year} ${month} ${day}")
+    fail("newest changelog entry dated ${year}-${month}-${day}, newest metainfo release \
+${CMAKE_MATCH_1}-${CMAKE_MATCH_2}-${CMAKE_MATCH_3}")
 endif()
 
 file(GLOB_RECURSE installed RELATIVE "${root}" LIST_DIRECTORIES false "${DESTDIR}/*")

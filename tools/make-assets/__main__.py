@@ -19,7 +19,7 @@ import icons
 import marks
 import preview
 
-HICOLOR_SIZES = (32, 48, 64, 128, 256)
+HICOLOR_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 
 def reduced(master, size):
