@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "cell_area.h"
+#include "element_names.h"
 #include "spoken_notice.h"
 
 namespace trimorra::ui {
@@ -12,14 +13,13 @@ namespace trimorra::ui {
 namespace {
 
 QString CellName(const CellArea& area) {
-    const std::string_view name = Name(area.cell());
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    return ToQString(Name(area.cell()));
 }
 
-// The mark picture `<cell>x` or `<cell>o` beside the area is shown.
-bool ShowsMark(const CellArea& area, char mark) {
+// The cell's picture of the mark, beside the area, is shown.
+bool ShowsMark(const CellArea& area, Mark mark) {
     const QWidget* form = area.parentWidget();
-    const auto* picture = form ? form->findChild<const QWidget*>(CellName(area) + QLatin1Char(mark),
+    const auto* picture = form ? form->findChild<const QWidget*>(MarkPictureName(area.cell(), mark),
                                                                  Qt::FindDirectChildrenOnly)
                                : nullptr;
     return picture && !picture->isHidden();
@@ -98,8 +98,8 @@ bool CellAccessible::TakeNameChange() {
 QString CellAccessible::CurrentName() const {
     const auto& area = static_cast<const CellArea&>(*widget());
     QString name = CellName(area);
-    const bool x = ShowsMark(area, 'x');
-    const bool o = ShowsMark(area, 'o');
+    const bool x = ShowsMark(area, Mark::X);
+    const bool o = ShowsMark(area, Mark::O);
     if (x) {
         name += QStringLiteral(", X");
     }

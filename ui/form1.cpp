@@ -6,6 +6,7 @@
 
 #include "cell_accessible.h"
 #include "cell_area.h"
+#include "element_names.h"
 #include "form1_layout.h"
 #include "grid_line.h"
 #include "picture_box.h"
@@ -15,24 +16,6 @@
 namespace trimorra::ui {
 
 namespace {
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString MarkPictureName(Cell cell, char mark) {
-    return ToQString(Name(cell)) + QChar::fromLatin1(mark);
-}
-
-TwipsRect CellAreaPlace(std::size_t column, std::size_t row) {
-    return {form1::kColumnLeft[column], form1::kRowTop[row], form1::kCellAreaWidth,
-            form1::kCellAreaHeight};
-}
-
-TwipsRect MarkPlace(std::size_t column, std::size_t row, int offset) {
-    return {form1::kColumnLeft[column] + offset, form1::kRowTop[row], form1::kMarkWidth,
-            form1::kMarkHeight};
-}
 
 using Handler = void (Form1::*)();
 
@@ -51,7 +34,7 @@ constexpr std::array<Handler, 3> kButtonHandlers = {
 
 }  // namespace
 
-const WindowFrame Form1::kFrame = form1::kFrame;
+const WindowFrame Form1::kFrame = kForm1Frame;
 
 Form1::Form1(Announcer& announcer, SecondaryWindows& windows, Clock& clock, Generator& generator)
     : announcer_(announcer),
@@ -60,11 +43,11 @@ Form1::Form1(Announcer& announcer, SecondaryWindows& windows, Clock& clock, Gene
       notice_(new SpokenNotice(*this)) {
     setObjectName(QStringLiteral("Form1"));
     setAccessibleDescription(QString::fromUtf8(kBoardDescription));
-    ApplyFrame(*this, form1::kFrame);
+    ApplyFrame(*this, kForm1Frame);
     CreateCells();
     CreateLines();
     CreateButtons();
-    Stack();
+    PlaceAndStack(*this, kForm1Places);
 }
 
 Form1::~Form1() = default;
@@ -104,7 +87,7 @@ void Form1::Command2_Click() {
     windows_.ShowAbout();
 }
 void Form1::Command3_Click() {
-    windows_.ShowAide();
+    windows_.ShowHelp();
 }
 
 void Form1::paintEvent(QPaintEvent* /*event*/) {
@@ -142,42 +125,33 @@ void Form1::ShowBoard() {
 
 void Form1::CreateCells() {
     for (Cell cell : kBoardOrder) {
-        const std::size_t column = Index(cell) % 3;
-        const std::size_t row = Index(cell) / 3;
-
         auto* area = new CellArea(cell, this);
-        area->setGeometry(ToPixels(CellAreaPlace(column, row)));
         connect(area, &CellArea::clicked, this, kCellHandlers[Index(cell)]);
 
         auto* o = new PictureBox(Picture::MarkO, this);
-        o->setObjectName(MarkPictureName(cell, 'o'));
-        o->setGeometry(ToPixels(MarkPlace(column, row, 0)));
+        o->setObjectName(MarkPictureName(cell, Mark::O));
         o->hide();
         o_pictures_[Index(cell)] = o;
 
         auto* x = new PictureBox(Picture::MarkX, this);
-        x->setObjectName(MarkPictureName(cell, 'x'));
-        x->setGeometry(ToPixels(MarkPlace(column, row, form1::kXPictureOffset)));
+        x->setObjectName(MarkPictureName(cell, Mark::X));
         x->hide();
         x_pictures_[Index(cell)] = x;
     }
 }
 
 void Form1::CreateLines() {
-    for (const form1::LineEntry& entry : form1::kLines) {
-        auto* line =
-            new GridLine(ToPixels(entry.from), ToPixels(entry.to), form1::kLineWidthPixels, this);
-        line->setObjectName(ToQString(entry.name));
+    for (const char* name : kLineNames) {
+        (new GridLine(this))->setObjectName(QString::fromLatin1(name));
     }
 }
 
 void Form1::CreateButtons() {
     std::array<QPushButton*, 3> buttons{};
-    for (std::size_t i = 0; i < form1::kButtons.size(); ++i) {
-        const form1::ButtonEntry& entry = form1::kButtons[i];
+    for (std::size_t i = 0; i < kButtons.size(); ++i) {
+        const ButtonEntry& entry = kButtons[i];
         auto* button = new QPushButton(this);
-        button->setObjectName(ToQString(entry.name));
-        button->setGeometry(ToPixels(entry.place));
+        button->setObjectName(QString::fromLatin1(entry.name));
         button->setIcon(ButtonIcon(entry.picture));
         button->setIconSize(QSize(32, 32));
         button->setToolTip(QString::fromUtf8(entry.tooltip));
@@ -190,13 +164,6 @@ void Form1::CreateButtons() {
     setTabOrder(quit, buttons[0]);
     setTabOrder(buttons[0], buttons[1]);
     quit->setFocus();
-}
-
-void Form1::Stack() {
-    for (auto name = form1::kStackingFromTop.rbegin(); name != form1::kStackingFromTop.rend();
-         ++name) {
-        findChild<QWidget*>(ToQString(*name), Qt::FindDirectChildrenOnly)->raise();
-    }
 }
 
 }  // namespace trimorra::ui

@@ -21,7 +21,7 @@ class SpokenNotice;
 class SecondaryWindows {
 public:
     virtual void ShowAbout() = 0;
-    virtual void ShowAide() = 0;
+    virtual void ShowHelp() = 0;
 
 protected:
     ~SecondaryWindows() = default;
@@ -71,7 +71,6 @@ private:
     void CreateCells();
     void CreateLines();
     void CreateButtons();
-    void Stack();
 
     Announcer& announcer_;
     SecondaryWindows& windows_;

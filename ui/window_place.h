@@ -22,6 +22,8 @@ QMargins KnownFrame(const QWidget& window);
 // stay on its screen. Some window managers leave a hidden window at its frame's corner, and Qt
 // would ask for that spot next time, a title bar higher each time.
 class WindowPlace final : public QObject {
+    Q_OBJECT
+
 public:
     // Owned by the window, which it keeps in place from then on.
     WindowPlace(QWidget& window, QRect stated);

@@ -8,8 +8,9 @@
 #include <algorithm>
 #include <functional>
 
-#include "../ui/fixed_draws.h"
+#include "../ui/counting_windows.h"
 #include "cell_accessible.h"
+#include "fakes.h"
 #include "form1.h"
 #include "spoken_notice.h"
 
@@ -19,12 +20,6 @@ using trimorra::ui::Form1;
 using trimorra::ui::SpokenNotice;
 
 namespace {
-
-class NoWindows final : public trimorra::ui::SecondaryWindows {
-public:
-    void ShowAbout() override {}
-    void ShowAide() override {}
-};
 
 // Runs a check of the test's while the announcement is up.
 class CheckingAnnouncer final : public trimorra::Announcer {
@@ -44,8 +39,8 @@ QString NameOf(Cell cell) {
 }
 
 QPoint CentreOf(Cell cell) {
-    const int column = static_cast<int>(Index(cell) % 3);
-    const int row = static_cast<int>(Index(cell) / 3);
+    const int column = static_cast<int>(Column(cell));
+    const int row = static_cast<int>(Row(cell));
     return {8 + 104 * column + 52, 8 + 96 * row + 48};
 }
 
@@ -56,9 +51,9 @@ class SpokenNoticeTest : public QObject {
 
 private:
     CheckingAnnouncer announcer_;
-    NoWindows windows_;
-    FixedClock clock_;
-    FixedGenerator generator_;
+    CountingWindows windows_;
+    trimorra::testing::ScriptedClock clock_;
+    trimorra::testing::FixedGenerator generator_;
     std::unique_ptr<Form1> form_;
     QStringList shown_;  // the texts the notification showed, in order
 

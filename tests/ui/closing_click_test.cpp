@@ -10,7 +10,8 @@
 #include <algorithm>
 
 #include "cell_accessible.h"
-#include "fixed_draws.h"
+#include "counting_windows.h"
+#include "fakes.h"
 #include "form1.h"
 #include "message_box_announcer.h"
 
@@ -21,20 +22,14 @@ using trimorra::ui::Form1;
 
 namespace {
 
-class NoWindows final : public trimorra::ui::SecondaryWindows {
-public:
-    void ShowAbout() override {}
-    void ShowAide() override {}
-};
-
 // How the box is closed, from inside its own event loop.
 enum class Closing { ClickOnOk, ReturnKey, PressThroughAccessibility };
 
 constexpr int kHold = 60;  // ms between the press and the release of one click
 // The middle of a cell's area, in pixels of the client area.
 QPoint CentreOf(Cell cell) {
-    const int column = static_cast<int>(Index(cell) % 3);
-    const int row = static_cast<int>(Index(cell) / 3);
+    const int column = static_cast<int>(Column(cell));
+    const int row = static_cast<int>(Row(cell));
     return {8 + 104 * column + 52, 8 + 96 * row + 48};
 }
 const QPoint kB2 = CentreOf(Cell::b2);
@@ -49,9 +44,9 @@ class ClosingClickTest : public QObject {
 
 private:
     trimorra::ui::MessageBoxAnnouncer announcer_;
-    NoWindows windows_;
-    FixedClock clock_;
-    FixedGenerator generator_;
+    CountingWindows windows_;
+    trimorra::testing::ScriptedClock clock_;
+    trimorra::testing::FixedGenerator generator_;
     std::unique_ptr<Form1> form_;
     int now_ = 100000;  // the window system's clock, in ms
 

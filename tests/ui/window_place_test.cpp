@@ -80,7 +80,7 @@ private Q_SLOTS:
         if (!button.isEmpty()) {
             shell.form1().findChild<QPushButton*>(button)->click();
             window = button == QLatin1String("Command2") ? static_cast<QWidget*>(shell.about())
-                                                         : shell.aide();
+                                                         : shell.help();
             QVERIFY(QTest::qWaitForWindowExposed(window));
         }
         const QRect frame = window->frameGeometry();
