@@ -3,26 +3,20 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <string_view>
 
-#include "announcer.h"
 #include "board.h"
-#include "computer_player.h"
+#include "board_notation.h"
 #include "default_generator.h"
 #include "exploration.h"
+#include "fakes.h"
 #include "game.h"
-#include "outcome_checks.h"
-#include "random_draws.h"
 #include "system_clock.h"
-#include "turn_sequence.h"
 
 namespace trimorra {
 namespace {
 
-class SilentAnnouncer final : public Announcer {
-public:
-    void Announce(std::string_view) override {}
-};
+using testing::ParseBoard;
+using testing::SilentAnnouncer;
 
 // A clock that moves on by one float step of a late hour on each read, so that every move
 // gets a new seed without the cost of reading the system clock.
@@ -52,30 +46,16 @@ private:
     std::int64_t draws_ = 0;
 };
 
-Board BoardOf(std::string_view x_cells, std::string_view o_cells) {
-    Board board;
-    for (const Cell cell : kBoardOrder) {
-        if (x_cells.find(Name(cell)) != std::string_view::npos)
-            board.ShowMark(cell, Mark::X);
-        if (o_cells.find(Name(cell)) != std::string_view::npos)
-            board.ShowMark(cell, Mark::O);
-    }
-    return board;
-}
-
 // One computer move on the given board, put back before each move.
 void PlayComputerMoveOn(benchmark::State& state, const Board start) {
-    Board board;
     SilentAnnouncer announcer;
     SteppingClock clock;
     CountingGenerator generator;
-    OutcomeChecks checks(board, announcer);
-    RandomDraws draws(clock, generator);
-    ComputerPlayer computer(board, checks, draws);
+    Game game(announcer, clock, generator);
     for (auto _ : state) {
-        board = start;
-        computer.PlayComputerMove();
-        benchmark::DoNotOptimize(board);
+        game.StartFrom(start);
+        game.computer().PlayComputerMove();
+        benchmark::DoNotOptimize(game.board());
     }
     state.counters["draws/move"] = benchmark::Counter(static_cast<double>(generator.draws()) /
                                                       static_cast<double>(state.iterations()));
@@ -83,18 +63,18 @@ void PlayComputerMoveOn(benchmark::State& state, const Board start) {
 
 // The block of column 1, found at row 8 of the scan.
 void BM_PlayComputerMove_ScanHit(benchmark::State& state) {
-    PlayComputerMoveOn(state, BoardOf("a1 b2 c1", "a2 c3"));
+    PlayComputerMoveOn(state, ParseBoard("XO./.X./X.O"));
 }
 BENCHMARK(BM_PlayComputerMove_ScanHit);
 
 void BM_PlayComputerMove_CornerReply(benchmark::State& state) {
-    PlayComputerMoveOn(state, BoardOf("a1", ""));
+    PlayComputerMoveOn(state, ParseBoard("X../.../..."));
 }
 BENCHMARK(BM_PlayComputerMove_CornerReply);
 
 // Three candidates taken (a2, b1, b3): two draws in seven land on one and are drawn again.
 void BM_PlayComputerMove_EdgeReplyWithRedraws(benchmark::State& state) {
-    PlayComputerMoveOn(state, BoardOf("a2 b3", "b1"));
+    PlayComputerMoveOn(state, ParseBoard(".X./O.X/..."));
 }
 BENCHMARK(BM_PlayComputerMove_EdgeReplyWithRedraws);
 
@@ -109,18 +89,14 @@ BENCHMARK(BM_SystemClock_Read);
 // The first click of a game through the whole turn sequence, with the real clock and
 // generator: X on b2, both checks, the edge reply, the computer's checks.
 void BM_CellClick_RealClockAndGenerator(benchmark::State& state) {
-    Board board;
     SilentAnnouncer announcer;
     SystemClock clock;
     DefaultGenerator generator;
-    OutcomeChecks checks(board, announcer);
-    RandomDraws draws(clock, generator);
-    ComputerPlayer computer(board, checks, draws);
-    TurnSequence turns(board, checks, computer);
+    Game game(announcer, clock, generator);
     for (auto _ : state) {
-        board.ClearBoard();
-        turns.CellClick(Cell::b2);
-        benchmark::DoNotOptimize(board);
+        game.StartFrom(Board{});
+        game.CellClick(Cell::b2);
+        benchmark::DoNotOptimize(game.board());
     }
 }
 BENCHMARK(BM_CellClick_RealClockAndGenerator);
@@ -142,9 +118,9 @@ void BM_CellClick_GameRoundTheCells(benchmark::State& state) {
 BENCHMARK(BM_CellClick_GameRoundTheCells);
 
 void BM_Exploration(benchmark::State& state) {
-    ExplorationReport report;
+    testing::ExplorationReport report;
     for (auto _ : state) {
-        report = ExploreReachableBoards();
+        report = testing::ExploreReachableBoards();
         benchmark::DoNotOptimize(report);
     }
     state.counters["waiting_boards"] = static_cast<double>(report.waiting_boards);

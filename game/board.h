@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "cell.h"
@@ -24,6 +25,19 @@ public:
     constexpr void ClearBoard() { x_ = o_ = 0; }
 
     constexpr bool operator==(const Board&) const = default;
+
+    // The whole board as kBitsCount bits: the X flags in board order, then the O flags. Every
+    // value below 1 << kBitsCount is a board, also one that play never produces.
+    static constexpr std::size_t kBitsCount = 2 * kCellCount;
+    constexpr std::uint32_t Bits() const {
+        return static_cast<std::uint32_t>(x_) | static_cast<std::uint32_t>(o_) << kCellCount;
+    }
+    static constexpr Board FromBits(std::uint32_t bits) {
+        Board board;
+        board.x_ = static_cast<std::uint16_t>(bits & kAllCells);
+        board.o_ = static_cast<std::uint16_t>(bits >> kCellCount & kAllCells);
+        return board;
+    }
 
 private:
     static constexpr std::uint16_t kAllCells = (1u << kCellCount) - 1;

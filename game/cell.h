@@ -16,10 +16,16 @@ inline constexpr std::size_t kCellCount = 9;
 // X is the player's mark, O the computer's.
 enum class Mark : std::uint8_t { X, O };
 
-inline constexpr std::size_t kMarkCount = 2;
-
 constexpr std::size_t Index(Cell cell) {
     return static_cast<std::size_t>(cell);
+}
+
+// The cell's row (0 for a, 2 for c) and column (0 for 1, 2 for 3).
+constexpr std::size_t Row(Cell cell) {
+    return Index(cell) / 3;
+}
+constexpr std::size_t Column(Cell cell) {
+    return Index(cell) % 3;
 }
 
 inline constexpr std::array<Cell, kCellCount> kBoardOrder = {

@@ -1,7 +1,5 @@
 #include "computer_player.h"
 
-#include <tuple>
-
 #include "computer_tables.h"
 
 namespace trimorra {
@@ -10,10 +8,6 @@ namespace {
 constexpr Mark Other(Mark mark) {
     return mark == Mark::X ? Mark::O : Mark::X;
 }
-
-// A pick indexes its table directly.
-static_assert(std::tuple_size_v<decltype(CornerReply::picks)> == kCornerPickCount);
-static_assert(kEdgeCandidates.size() == kEdgePickCount);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "cell.h"
 #include "lines.h"
+#include "random_draws.h"
 
 namespace trimorra {
 
@@ -17,7 +18,8 @@ struct ScanRow {
     std::array<Cell, 2> others;
 };
 
-inline constexpr std::size_t kScanRowCount = 24;
+// Three targets for each line.
+inline constexpr std::size_t kScanRowCount = 3 * kLineCount;
 
 // Lines in the order row a, row b, column 1, row c, column 2, column 3, the two diagonals.
 // Within a row or diagonal the targets are its third, first and middle cell; within a column
@@ -45,7 +47,7 @@ inline constexpr std::array<ScanRow, kScanRowCount> kScanTable = {{
 // corner in its row, the centre, the edge cell beside it in its column.
 struct CornerReply {
     Cell corner;
-    std::array<Cell, 3> picks;
+    std::array<Cell, kCornerPickCount> picks;
 };
 
 inline constexpr std::size_t kCornerCount = 4;
@@ -64,11 +66,9 @@ inline constexpr std::array<Cell, kEdgeTriggerCount> kEdgeTriggers = {
     Cell::a2, Cell::b1, Cell::b3, Cell::c2, Cell::b2,
 };
 
-inline constexpr std::size_t kEdgeCandidateCount = 8;
-
 // The edge reply's answers, indexed by RandomPick(8) - 1, whatever the trigger. The centre is
 // not among them.
-inline constexpr std::array<Cell, kEdgeCandidateCount> kEdgeCandidates = {
+inline constexpr std::array<Cell, kEdgePickCount> kEdgeCandidates = {
     Cell::a2, Cell::c1, Cell::c2, Cell::a3, Cell::c3, Cell::a1, Cell::b3, Cell::b1,
 };
 
@@ -77,11 +77,7 @@ inline constexpr std::array<Cell, kCellCount> kFallbackOrder = {
     Cell::b1, Cell::b2, Cell::b3, Cell::c1, Cell::c2, Cell::c3, Cell::a1, Cell::a2, Cell::a3,
 };
 
-static_assert(kScanTable.size() == 3 * kLineCount, "three targets for each of the eight lines");
-static_assert(kCornerReplies.size() == 4 && kCornerReplies[0].picks.size() == 3);
-static_assert(kEdgeTriggers.size() + kCornerReplies.size() == kCellCount,
+static_assert(kEdgeTriggerCount + kCornerCount == kCellCount,
               "corners and triggers between them test every cell for X");
-static_assert(kEdgeCandidates.size() == 8);
-static_assert(kFallbackOrder.size() == kCellCount);
 
 }  // namespace trimorra

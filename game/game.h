@@ -10,21 +10,29 @@
 
 namespace trimorra {
 
-// One game session: the board and the rules that play on it. The window owns one, forwards
-// every click on a cell to CellClick, and shows board() afterwards.
+// One game session: the board and the rules that play on it, the one place where they are
+// put together. The window owns one, forwards every click on a cell to CellClick, and shows
+// board() afterwards.
 //
 // The announcer, clock and generator must outlive the game. The pieces inside refer to each
 // other, so a game is neither copied nor moved.
 class Game {
 public:
-    Game(Announcer& announcer, Clock& clock, Generator& generator);
+    Game(Announcer& announcer, Clock& clock, Generator& generator, const Board& start = {});
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    const Board& board() const;
+    const Board& board() const { return board_; }
 
     // The player's click on a cell: the entry point that a1_Click ... c3_Click call.
-    void CellClick(Cell cell);
+    void CellClick(Cell cell) { turns_.CellClick(cell); }
+
+    // For the tests, the exploration and the benchmark, which play from boards written by
+    // hand and drive the steps one at a time; the window never calls them.
+    void StartFrom(const Board& board) { board_ = board; }
+    ComputerPlayer& computer() { return computer_; }
+    const ComputerPlayer& computer() const { return computer_; }
+    TurnSequence& turns() { return turns_; }
 
 private:
     Board board_;

@@ -21,9 +21,7 @@ inline constexpr std::array<ElementPlace, 6> kAboutPlaces = {{
     {"Label1", {1560, 120, 3375, 375}},
     {"Image1", {120, 240, 1080, 1080}},
 }};
-static_assert(kAboutPlaces.size() == 6);
-
-static_assert(AllWholePixels(kAboutPlaces));
+static_assert(IsWholePixels(kAboutFrame.client) && AllWholePixels(kAboutPlaces));
 
 // The title's face where the desktop has it, else a plain sans-serif face of the same size.
 inline constexpr const char* kTitleFamily = "MS Sans Serif";

@@ -9,6 +9,8 @@
 #include "about_layout.h"
 #include "about_text.h"
 #include "pictures.h"
+#include "spoken_words.h"
+#include "text_box.h"
 
 namespace trimorra::ui {
 
@@ -52,28 +54,11 @@ void FitTextToBox(QPlainTextEdit* box, const char* text, QSize size) {
     box->setFont(font);
 }
 
-// A read-only box without border or scroll bar. The reader may still select and copy from it,
-// so it takes the focus like any text box.
+// A box without border or scroll bar, in the menu background of the desktop's scheme (Qt keeps
+// that in the palette it gives menus), its text fitted to it.
 QPlainTextEdit* AddTextBox(QWidget* window, const char* name, const char* text) {
-    auto* box = new QPlainTextEdit(window);
-    box->setObjectName(QString::fromLatin1(name));
-    // Qt turns each stored CR LF pair into one paragraph break, so no CR is ever drawn.
-    box->setPlainText(QString::fromUtf8(text));
-    box->setReadOnly(true);
-    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    box->setFocusPolicy(Qt::StrongFocus);
-    box->setTabChangesFocus(true);
-    box->setWordWrapMode(QTextOption::WordWrap);
-    box->setFrameShape(QFrame::NoFrame);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->document()->setDocumentMargin(2);
-    // The boxes wear the menu background of the desktop's scheme; Qt keeps that in the palette
-    // it gives menus.
-    QPalette colours = box->palette();
-    colours.setColor(QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
-    colours.setColor(QPalette::Text, colours.color(QPalette::WindowText));
-    box->setPalette(colours);
+    const TextBoxLook look = {false, false, QApplication::palette("QMenu").color(QPalette::Window)};
+    QPlainTextEdit* box = AddReadOnlyText(window, name, text, look);
     FitTextToBox(box, text, ToPixels(PlaceOf(kAboutPlaces, name)).size());
     return box;
 }
@@ -103,6 +88,7 @@ const WindowFrame AboutWindow::kFrame = kAboutFrame;
 
 AboutWindow::AboutWindow() {
     setObjectName(QStringLiteral("about"));
+    setAccessibleDescription(AboutDescription());
     ApplyFrame(*this, kFrame);
     AddElements();
     PlaceAndStack(*this, kAboutPlaces);

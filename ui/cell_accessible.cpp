@@ -5,20 +5,21 @@
 #include <QPointer>
 
 #include "cell_area.h"
+#include "element_names.h"
+#include "spoken_notice.h"
 
 namespace trimorra::ui {
 
 namespace {
 
 QString CellName(const CellArea& area) {
-    const std::string_view name = Name(area.cell());
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    return ToQString(Name(area.cell()));
 }
 
-// The mark picture `<cell>x` or `<cell>o` beside the area is shown.
-bool ShowsMark(const CellArea& area, char mark) {
+// The cell's picture of the mark, beside the area, is shown.
+bool ShowsMark(const CellArea& area, Mark mark) {
     const QWidget* form = area.parentWidget();
-    const auto* picture = form ? form->findChild<const QWidget*>(CellName(area) + QLatin1Char(mark),
+    const auto* picture = form ? form->findChild<const QWidget*>(MarkPictureName(area.cell(), mark),
                                                                  Qt::FindDirectChildrenOnly)
                                : nullptr;
     return picture && !picture->isHidden();
@@ -37,8 +38,11 @@ QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
     if (auto* area = qobject_cast<CellArea*>(object)) {
         return new CellAccessible(area);
     }
+    if (auto* notice = qobject_cast<SpokenNotice*>(object)) {
+        return NoticeAccessible(notice);
+    }
     if (object && IsPlainWindow(*object)) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+        return new WindowAccessible(static_cast<QWidget*>(object));
     }
     return nullptr;
 }
@@ -94,8 +98,8 @@ bool CellAccessible::TakeNameChange() {
 QString CellAccessible::CurrentName() const {
     const auto& area = static_cast<const CellArea&>(*widget());
     QString name = CellName(area);
-    const bool x = ShowsMark(area, 'x');
-    const bool o = ShowsMark(area, 'o');
+    const bool x = ShowsMark(area, Mark::X);
+    const bool o = ShowsMark(area, Mark::O);
     if (x) {
         name += QStringLiteral(", X");
     }

@@ -27,8 +27,8 @@ private:
     QString notified_name_;
 };
 
-// Makes every cell area use CellAccessible, and presents the program's windows as windows;
-// call before the first window is shown.
+// Makes every cell area use CellAccessible, presents the program's windows as windows, with
+// their spoken notices; call before the first window is shown.
 void InstallCellAccessibility();
 
 // Tells assistive technology about every cell of `form` whose name has changed; the board

@@ -2,15 +2,16 @@
 
 #include <QMouseEvent>
 
+#include "element_names.h"
+
 namespace trimorra::ui {
 
 CellArea::CellArea(Cell cell, QWidget* parent) : QWidget(parent), cell_(cell) {
-    setObjectName(
-        QString::fromLatin1(Name(cell).data(), static_cast<qsizetype>(Name(cell).size())));
+    setObjectName(ToQString(Name(cell)));
 }
 
 void CellArea::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
+    pressed_ = event->button() == Qt::LeftButton && !closing_click_.Continues(*event);
     event->accept();
 }
 

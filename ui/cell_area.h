@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "cell.h"
+#include "closing_click.h"
 
 namespace trimorra::ui {
 
@@ -19,6 +20,10 @@ public:
     // Runs the cell as a click does; for assistive technology, which presses without a mouse.
     void Press() { Q_EMIT clicked(); }
 
+    // The way the last announcement was closed: a press that continues its closing click does
+    // nothing, with the release that follows it.
+    void FollowClosingClick(ClosingClick click) { closing_click_ = click; }
+
 Q_SIGNALS:
     void clicked();
 
@@ -29,6 +34,7 @@ protected:
 private:
     Cell cell_;
     bool pressed_ = false;
+    ClosingClick closing_click_;
 };
 
 }  // namespace trimorra::ui

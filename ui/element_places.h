@@ -25,7 +25,8 @@ constexpr bool AllWholePixels(std::span<const ElementPlace> places) {
 // The place of the named element; the name must be in the table.
 TwipsRect PlaceOf(std::span<const ElementPlace> places, const char* name);
 
-// Places the window's named children and stacks them, the first of the table on top.
+// Places the window's named children and stacks them, the first of the table on top. Every
+// child must have its row and every row its child; the program stops on a slip.
 void PlaceAndStack(QWidget& window, std::span<const ElementPlace> fromTop);
 
 }  // namespace trimorra::ui

@@ -6,31 +6,16 @@
 
 #include "cell_accessible.h"
 #include "cell_area.h"
+#include "element_names.h"
 #include "form1_layout.h"
 #include "grid_line.h"
 #include "picture_box.h"
+#include "spoken_notice.h"
+#include "spoken_words.h"
 
 namespace trimorra::ui {
 
 namespace {
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString MarkPictureName(Cell cell, char mark) {
-    return ToQString(Name(cell)) + QChar::fromLatin1(mark);
-}
-
-TwipsRect CellAreaPlace(std::size_t column, std::size_t row) {
-    return {form1::kColumnLeft[column], form1::kRowTop[row], form1::kCellAreaWidth,
-            form1::kCellAreaHeight};
-}
-
-TwipsRect MarkPlace(std::size_t column, std::size_t row, int offset) {
-    return {form1::kColumnLeft[column] + offset, form1::kRowTop[row], form1::kMarkWidth,
-            form1::kMarkHeight};
-}
 
 using Handler = void (Form1::*)();
 
@@ -49,16 +34,20 @@ constexpr std::array<Handler, 3> kButtonHandlers = {
 
 }  // namespace
 
-const WindowFrame Form1::kFrame = form1::kFrame;
+const WindowFrame Form1::kFrame = kForm1Frame;
 
 Form1::Form1(Announcer& announcer, SecondaryWindows& windows, Clock& clock, Generator& generator)
-    : announcer_(announcer), windows_(windows), game_(*this, clock, generator) {
+    : announcer_(announcer),
+      windows_(windows),
+      game_(*this, clock, generator),
+      notice_(new SpokenNotice(*this)) {
     setObjectName(QStringLiteral("Form1"));
-    ApplyFrame(*this, form1::kFrame);
+    setAccessibleDescription(QString::fromUtf8(kBoardDescription));
+    ApplyFrame(*this, kForm1Frame);
     CreateCells();
     CreateLines();
     CreateButtons();
-    Stack();
+    PlaceAndStack(*this, kForm1Places);
 }
 
 Form1::~Form1() = default;
@@ -98,7 +87,7 @@ void Form1::Command2_Click() {
     windows_.ShowAbout();
 }
 void Form1::Command3_Click() {
-    windows_.ShowAide();
+    windows_.ShowHelp();
 }
 
 void Form1::paintEvent(QPaintEvent* /*event*/) {
@@ -108,12 +97,22 @@ void Form1::paintEvent(QPaintEvent* /*event*/) {
 
 void Form1::Announce(std::string_view text) {
     ShowBoard();
+    ++endings_;
+    const ClosingClickWatch watch;
     announcer_.Announce(text);
+    for (CellArea* area : findChildren<CellArea*>(Qt::FindDirectChildrenOnly)) {
+        area->FollowClosingClick(watch.Result());
+    }
 }
 
 void Form1::CellClick(Cell cell) {
+    const Board before = board();
+    const int endings = endings_;
     game_.CellClick(cell);
     ShowBoard();
+    // An ending is the box's to speak; what follows it is an empty board.
+    notice_->Say(endings_ == endings ? TurnWords(cell, before, board())
+                                     : QString::fromUtf8(kNewGameWords));
 }
 
 void Form1::ShowBoard() {
@@ -126,42 +125,33 @@ void Form1::ShowBoard() {
 
 void Form1::CreateCells() {
     for (Cell cell : kBoardOrder) {
-        const std::size_t column = Index(cell) % 3;
-        const std::size_t row = Index(cell) / 3;
-
         auto* area = new CellArea(cell, this);
-        area->setGeometry(ToPixels(CellAreaPlace(column, row)));
         connect(area, &CellArea::clicked, this, kCellHandlers[Index(cell)]);
 
         auto* o = new PictureBox(Picture::MarkO, this);
-        o->setObjectName(MarkPictureName(cell, 'o'));
-        o->setGeometry(ToPixels(MarkPlace(column, row, 0)));
+        o->setObjectName(MarkPictureName(cell, Mark::O));
         o->hide();
         o_pictures_[Index(cell)] = o;
 
         auto* x = new PictureBox(Picture::MarkX, this);
-        x->setObjectName(MarkPictureName(cell, 'x'));
-        x->setGeometry(ToPixels(MarkPlace(column, row, form1::kXPictureOffset)));
+        x->setObjectName(MarkPictureName(cell, Mark::X));
         x->hide();
         x_pictures_[Index(cell)] = x;
     }
 }
 
 void Form1::CreateLines() {
-    for (const form1::LineEntry& entry : form1::kLines) {
-        auto* line =
-            new GridLine(ToPixels(entry.from), ToPixels(entry.to), form1::kLineWidthPixels, this);
-        line->setObjectName(ToQString(entry.name));
+    for (const char* name : kLineNames) {
+        (new GridLine(this))->setObjectName(QString::fromLatin1(name));
     }
 }
 
 void Form1::CreateButtons() {
     std::array<QPushButton*, 3> buttons{};
-    for (std::size_t i = 0; i < form1::kButtons.size(); ++i) {
-        const form1::ButtonEntry& entry = form1::kButtons[i];
+    for (std::size_t i = 0; i < kButtons.size(); ++i) {
+        const ButtonEntry& entry = kButtons[i];
         auto* button = new QPushButton(this);
-        button->setObjectName(ToQString(entry.name));
-        button->setGeometry(ToPixels(entry.place));
+        button->setObjectName(QString::fromLatin1(entry.name));
         button->setIcon(ButtonIcon(entry.picture));
         button->setIconSize(QSize(32, 32));
         button->setToolTip(QString::fromUtf8(entry.tooltip));
@@ -174,13 +164,6 @@ void Form1::CreateButtons() {
     setTabOrder(quit, buttons[0]);
     setTabOrder(buttons[0], buttons[1]);
     quit->setFocus();
-}
-
-void Form1::Stack() {
-    for (auto name = form1::kStackingFromTop.rbegin(); name != form1::kStackingFromTop.rend();
-         ++name) {
-        findChild<QWidget*>(ToQString(*name), Qt::FindDirectChildrenOnly)->raise();
-    }
 }
 
 }  // namespace trimorra::ui

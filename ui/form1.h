@@ -15,12 +15,13 @@ namespace trimorra::ui {
 
 class CellArea;
 class PictureBox;
+class SpokenNotice;
 
 // What the board window asks of the rest of the program: the information and help windows.
 class SecondaryWindows {
 public:
     virtual void ShowAbout() = 0;
-    virtual void ShowAide() = 0;
+    virtual void ShowHelp() = 0;
 
 protected:
     ~SecondaryWindows() = default;
@@ -58,22 +59,26 @@ protected:
 
 private:
     // Puts the game's announcement on screen over the board as it stands, deciding mark
-    // included: the marks are brought up to date before the message box opens.
+    // included: the marks are brought up to date before the message box opens. A double click
+    // on its OK acts once: the second press, landing on a cell, plays nothing.
     void Announce(std::string_view text) override;
 
+    // Plays the cell and tells assistive technology what came of it: the turn, or after an
+    // ending the new game; a refused click tells nothing.
     void CellClick(Cell cell);
     void ShowBoard();
 
     void CreateCells();
     void CreateLines();
     void CreateButtons();
-    void Stack();
 
     Announcer& announcer_;
     SecondaryWindows& windows_;
     Game game_;
     std::array<PictureBox*, kCellCount> x_pictures_{};
     std::array<PictureBox*, kCellCount> o_pictures_{};
+    SpokenNotice* notice_;
+    int endings_ = 0;  // announcements made so far
 };
 
 }  // namespace trimorra::ui

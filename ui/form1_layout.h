@@ -1,68 +1,76 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
+#include "element_places.h"
 #include "pictures.h"
-#include "twips.h"
 #include "window_frame.h"
 
-namespace trimorra::ui::form1 {
+namespace trimorra::ui {
 
 // The board window, in twips, element positions from the client area's top-left corner.
 
-inline constexpr WindowFrame kFrame = {
+inline constexpr WindowFrame kForm1Frame = {
     "Trimorra", {4095, 2190, 4905, 5085}, Border::FixedSingle, true};
 
-// Columns 1 to 3 and rows a to c.
-inline constexpr std::array<int, 3> kColumnLeft = {120, 1680, 3240};
-inline constexpr std::array<int, 3> kRowTop = {120, 1560, 3000};
-
-inline constexpr int kCellAreaWidth = 1575;
-inline constexpr int kCellAreaHeight = 1455;
-inline constexpr int kMarkWidth = 1440;
-inline constexpr int kMarkHeight = 1350;
-// The X picture sits this much to the right of its cell's column.
-inline constexpr int kXPictureOffset = 120;
-
-struct LineEntry {
-    std::string_view name;
-    TwipsPoint from;
-    TwipsPoint to;
-};
-
-inline constexpr int kLineWidthPixels = 3;
-
-inline constexpr std::array<LineEntry, 4> kLines = {{
-    {"Line1", {1680, 120}, {1680, 4440}},  // vertical, between columns 1 and 2
-    {"Line2", {3240, 120}, {3240, 4440}},  // vertical, between columns 2 and 3
-    {"Line3", {120, 1560}, {4800, 1560}},  // horizontal, between rows a and b
-    {"Line4", {120, 3000}, {4800, 3000}},  // horizontal, between rows b and c
+// The board window's elements in stacking order, from the top. Clicks go to the topmost
+// element under the pointer, so this order decides the one-pixel strips where neighbouring
+// cell areas overlap (the right and the lower neighbour take them) and gives the buttons the
+// cells beneath them. The horizontal lines lie over the top rows of the X pictures, the
+// vertical ones under them. Cell areas are 1575 x 1455, mark pictures 1440 x 1350, the X
+// 120 to the right of its column; a line stands by its three-pixel footprint.
+inline constexpr std::array<ElementPlace, 34> kForm1Places = {{
+    {"Command3", {600, 4440, 495, 615}},
+    {"Command2", {120, 4440, 495, 615}},
+    {"Command1", {4320, 4440, 495, 615}},
+    {"c3", {3240, 3000, 1575, 1455}},
+    {"c2", {1680, 3000, 1575, 1455}},
+    {"c1", {120, 3000, 1575, 1455}},
+    {"b3", {3240, 1560, 1575, 1455}},
+    {"b2", {1680, 1560, 1575, 1455}},
+    {"b1", {120, 1560, 1575, 1455}},
+    {"a3", {3240, 120, 1575, 1455}},
+    {"a2", {1680, 120, 1575, 1455}},
+    {"a1", {120, 120, 1575, 1455}},
+    {"b1o", {120, 1560, 1440, 1350}},
+    {"c2o", {1680, 3000, 1440, 1350}},
+    {"c1o", {120, 3000, 1440, 1350}},
+    {"a3o", {3240, 120, 1440, 1350}},
+    {"a2o", {1680, 120, 1440, 1350}},
+    {"b2o", {1680, 1560, 1440, 1350}},
+    {"a1o", {120, 120, 1440, 1350}},
+    {"b3o", {3240, 1560, 1440, 1350}},
+    {"c3o", {3240, 3000, 1440, 1350}},
+    {"Line4", {120, 2985, 4695, 45}},  // horizontal, between rows b and c
+    {"Line3", {120, 1545, 4695, 45}},  // horizontal, between rows a and b
+    {"c3x", {3360, 3000, 1440, 1350}},
+    {"b3x", {3360, 1560, 1440, 1350}},
+    {"a3x", {3360, 120, 1440, 1350}},
+    {"c2x", {1800, 3000, 1440, 1350}},
+    {"b2x", {1800, 1560, 1440, 1350}},
+    {"c1x", {240, 3000, 1440, 1350}},
+    {"a2x", {1800, 120, 1440, 1350}},
+    {"b1x", {240, 1560, 1440, 1350}},
+    {"Line2", {3225, 120, 45, 4335}},  // vertical, between columns 2 and 3
+    {"Line1", {1665, 120, 45, 4335}},  // vertical, between columns 1 and 2
+    {"a1x", {240, 120, 1440, 1350}},
 }};
+static_assert(IsWholePixels(kForm1Frame.client) && AllWholePixels(kForm1Places));
+
+inline constexpr std::array<const char*, 4> kLineNames = {"Line1", "Line2", "Line3", "Line4"};
 
 struct ButtonEntry {
-    std::string_view name;
-    TwipsRect place;
+    const char* name;
     Picture picture;
     const char* tooltip;  // UTF-8
 };
 
+// The information, help and quit buttons. Tab goes from quit, which has the focus first, to
+// information and help.
 inline constexpr std::array<ButtonEntry, 3> kButtons = {{
-    {"Command2", {120, 4440, 495, 615}, Picture::InfoIcon, "Infos"},
-    {"Command3", {600, 4440, 495, 615}, Picture::HelpIcon, "Aide"},
-    {"Command1", {4320, 4440, 495, 615}, Picture::QuitIcon, "Quitter"},
+    {"Command2", Picture::InfoIcon, "Infos"},
+    {"Command3", Picture::HelpIcon, "Aide"},
+    {"Command1", Picture::QuitIcon, "Quitter"},
 }};
 
-// Every element from the top of the stack down. Clicks go to the topmost element under the
-// pointer, so this order decides the overlap strips between cell areas and the buttons.
-inline constexpr std::array<std::string_view, 34> kStackingFromTop = {
-    "Command3", "Command2", "Command1",                                            //
-    "c3",       "c2",       "c1",       "b3",  "b2",  "b1",  "a3",  "a2",  "a1",   //
-    "b1o",      "c2o",      "c1o",      "a3o", "a2o", "b2o", "a1o", "b3o", "c3o",  //
-    "Line4",    "Line3",                                                           //
-    "c3x",      "b3x",      "a3x",      "c2x", "b2x", "c1x", "a2x", "b1x",         //
-    "Line2",    "Line1",                                                           //
-    "a1x",
-};
-
-}  // namespace trimorra::ui::form1
+}  // namespace trimorra::ui

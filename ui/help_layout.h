@@ -17,7 +17,6 @@ inline constexpr std::array<ElementPlace, 2> kHelpPlaces = {{
     {"Command1", {2280, 3000, 1215, 375}},
     {"Text1", {120, 120, 5655, 2775}},
 }};
-static_assert(kHelpPlaces.size() == 2);
-static_assert(AllWholePixels(kHelpPlaces));
+static_assert(IsWholePixels(kHelpFrame.client) && AllWholePixels(kHelpPlaces));
 
 }  // namespace trimorra::ui

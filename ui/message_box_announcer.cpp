@@ -1,13 +1,41 @@
 #include "message_box_announcer.h"
 
 #include <QMessageBox>
+#include <QScreen>
+
+#include "window_place.h"
 
 namespace trimorra::ui {
 
+namespace {
+
+// A message box whose client area opens centred on its owner's. Qt would centre the frame
+// instead, guessing its size before the window manager has said it: 20 to 40 px too high.
+class AnnouncementBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    // QMessageBox takes its final size, and QDialog its own guess of a place, in showEvent;
+    // the window is mapped only after it, at the place set here.
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        const QWidget* owner = parentWidget();
+        if (owner == nullptr) {
+            return;
+        }
+        QRect client(QPoint(), size());
+        client.moveCenter(owner->geometry().center());
+        setGeometry(KeptInside(client, KnownFrame(*this), owner->screen()->availableGeometry()));
+    }
+};
+
+}  // namespace
+
 void MessageBoxAnnouncer::Announce(std::string_view text) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kTitle),
-                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                    QMessageBox::Ok, owner_);
+    AnnouncementBox box(QMessageBox::NoIcon, QString::fromUtf8(kTitle),
+                        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                        QMessageBox::Ok, owner_);
     box.setObjectName(QStringLiteral("Announcement"));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

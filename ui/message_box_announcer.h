@@ -14,7 +14,7 @@ class MessageBoxAnnouncer final : public Announcer {
 public:
     static constexpr const char* kTitle = "Trimorra";
 
-    // The box is centred over its owner window.
+    // The box opens with its client area centred on the owner window's, kept on the screen.
     void SetOwner(QWidget* owner) { owner_ = owner; }
 
     void Announce(std::string_view text) override;

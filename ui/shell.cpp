@@ -34,8 +34,8 @@ void Shell::ShowAbout() {
     ShowFrame(Ensure(about_), AboutWindow::kFrame);
 }
 
-void Shell::ShowAide() {
-    ShowFrame(Ensure(aide_), HelpWindow::kFrame);
+void Shell::ShowHelp() {
+    ShowFrame(Ensure(help_), HelpWindow::kFrame);
 }
 
 }  // namespace trimorra::ui

@@ -25,18 +25,18 @@ public:
     Form1& form1() { return form1_; }
     // Null until their buttons are first pressed.
     AboutWindow* about() const { return about_.get(); }
-    HelpWindow* aide() const { return aide_.get(); }
+    HelpWindow* help() const { return help_.get(); }
 
 private:
     void ShowAbout() override;
-    void ShowAide() override;
+    void ShowHelp() override;
 
     SystemClock clock_;
     DefaultGenerator generator_;
     MessageBoxAnnouncer announcer_;
     Form1 form1_;
     std::unique_ptr<AboutWindow> about_;
-    std::unique_ptr<HelpWindow> aide_;
+    std::unique_ptr<HelpWindow> help_;
 };
 
 }  // namespace trimorra::ui

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Plays a game of Trimorra as a screen reader user would, through AT-SPI only.
 
-Starts its own X server (Xvfb), window manager (openbox) and D-Bus session bus, on which
-at-spi2-core starts the accessibility bus, switches accessibility on as a screen reader does,
+Starts its own X session (tools/x_session.py: Xvfb, openbox and a D-Bus session bus, on which
+at-spi2-core starts the accessibility bus), switches accessibility on as a screen reader does,
 and runs the real game. It then finds the game's window, cells and buttons by their accessible
 names, opens the information and help windows, plays by the cells' press action until an
 announcement is up, reads it, dismisses it and quits through the quit button. Every process it starts is ended, whatever happens.
@@ -13,7 +13,6 @@ Usage: atspi_play.py PATH_TO_TRIMORRA
 import os
 import ctypes
 import re
-import select
 import shutil
 import signal
 import subprocess
@@ -21,6 +20,9 @@ import sys
 import tempfile
 import time
 import warnings
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from x_session import XSession  # noqa: E402  (the path above first)
 
 PR_SET_CHILD_SUBREAPER = 36
 STEP_SECONDS = 0.05
@@ -53,17 +55,6 @@ def wait_for(what, probe, seconds=WAIT_SECONDS, pump=None):
         time.sleep(STEP_SECONDS)
 
 
-def read_line(stream, what):
-    """One line from a child's pipe, within the deadline."""
-    ready, _, _ = select.select([stream], [], [], WAIT_SECONDS)
-    if not ready:
-        raise Failure(f"timed out waiting for {what}")
-    line = stream.readline().strip()
-    if not line:
-        raise Failure(f"{what}: nothing was printed")
-    return line
-
-
 def adopted_children():
     """Processes whose parent is this script but that it did not start itself."""
     children = []
@@ -86,6 +77,7 @@ class Processes:
 
     def __init__(self):
         self.started = []
+        self.sessions = []
         try:
             ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
         except (OSError, AttributeError):
@@ -99,6 +91,10 @@ class Processes:
     def end_all(self):
         for process in reversed(self.started):
             self.end(process)
+        # The X session last, after every program that used it.
+        for session in self.sessions:
+            session.stop()
+        self.sessions.clear()
         for pid in adopted_children():
             try:
                 os.kill(pid, signal.SIGKILL)
@@ -132,38 +128,15 @@ class Processes:
 
 
 def start_desktop(processes, home):
-    """Xvfb, then a session bus that knows the display, then openbox. Returns the env."""
-    read_end, write_end = os.pipe()
-    processes.start(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-         "-nolisten", "tcp", "-noreset"],
-        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as display_pipe:
-        display = ":" + read_line(display_pipe, "Xvfb's display number")
-
-    env = {
-        "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
-        "HOME": home,
-        "XDG_RUNTIME_DIR": os.path.join(home, "runtime"),
-        "XDG_CONFIG_HOME": os.path.join(home, "config"),
-        "XDG_CACHE_HOME": os.path.join(home, "cache"),
-        "XDG_DATA_HOME": os.path.join(home, "data"),
-        "DISPLAY": display,
-        "LANG": "C.UTF-8",
-    }
-    os.mkdir(env["XDG_RUNTIME_DIR"], 0o700)
-
-    bus = processes.start(
-        ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address"],
-        env=env, stdout=subprocess.PIPE, text=True)
-    env["DBUS_SESSION_BUS_ADDRESS"] = read_line(bus.stdout, "the session bus address")
-
-    processes.start(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    if shutil.which("xprop"):
-        wait_for("openbox to manage the screen", lambda: subprocess.run(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env, capture_output=True,
-            text=True).stdout.find("window id") >= 0)
+    """Xvfb, a session bus that knows the display, and openbox (tools/x_session.py), ended
+    with `processes`. Returns the environment, with `home` as the home of every program."""
+    session = XSession(wm="openbox", bus=True)
+    processes.sessions.append(session)
+    env = dict(session.environment(), HOME=home, LANG="C.UTF-8")
+    for name, folder in (("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "cache"),
+                         ("XDG_DATA_HOME", "data"), ("XDG_RUNTIME_DIR", "runtime")):
+        env[name] = os.path.join(home, folder)
+        os.makedirs(env[name], mode=0o700, exist_ok=True)
     return env
 
 
@@ -188,14 +161,28 @@ class Client:
         self.context = GLib.MainContext.default()
         Atspi.init()
         self.told_names = []
-        # Kept as an attribute: the listener must outlive this constructor.
+        self.notifications = []
+        # Kept as attributes: the listeners must outlive this constructor.
         self.listener = Atspi.EventListener.new(self._on_name_changed)
         self.listener.register("object:property-change:accessible-name")
+        self.shown_listener = Atspi.EventListener.new(self._on_shown)
+        self.shown_listener.register("object:state-changed:showing")
         self.app = None
 
     def _on_name_changed(self, event):
         name = event.any_data if isinstance(event.any_data, str) else event.source.get_name()
         self.told_names.append(name)
+
+    def _on_shown(self, event):
+        """A notification appearing: what a screen reader speaks without the focus moving."""
+        source = event.source
+        if event.detail1 and source and source.get_role() == self.Atspi.Role.NOTIFICATION:
+            source.clear_cache()
+            self.notifications.append(source.get_name())
+
+    def heard_since(self, count, what, probe=lambda heard: heard):
+        """The notifications after the first `count`, once `probe` accepts them."""
+        return wait_for(what, lambda: probe(self.notifications[count:]), pump=self.pump)
 
     def pump(self):
         while self.context.pending():
@@ -297,7 +284,9 @@ def play(client, game):
         wait_for(f"the frame {caption!r}",
                  lambda: client.window([client.Atspi.Role.FRAME], caption))
 
-    # The first move: the player's X on b2, the computer's O somewhere else, both told.
+    # The first move: the player's X on b2, the computer's O somewhere else, both told, and
+    # the turn announced in the order it was played.
+    heard = len(client.notifications)
     client.press(client.cells(frame)["b2"][1])
     board = wait_for("X on b2 and one O", lambda: (lambda m: m if m.get("b2") == "X" and list(
         m.values()).count("O") == 1 else None)(marks(client, frame)))
@@ -305,6 +294,18 @@ def play(client, game):
     print(f"b2 pressed; the computer answered on {answer}")
     wait_for("the name changes to be told", lambda: {"b2, X", f"{answer}, O"} <= set(
         client.told_names), pump=client.pump)
+    turn = client.heard_since(heard, "the turn to be announced")
+    check(turn == [f"Vous jouez b2. L'ordi joue {answer}."], f"announced {turn}")
+
+    # A refused press, on the computer's O, announces nothing: the next thing announced is the
+    # move after it.
+    heard = len(client.notifications)
+    client.press(client.cells(frame)[answer][1])
+    free = next(cell for cell, mark in marks(client, frame).items() if mark == "vide")
+    client.press(client.cells(frame)[free][1])
+    turn = client.heard_since(heard, f"the move on {free} to be announced")
+    check(len(turn) == 1 and turn[0].startswith(f"Vous jouez {free}. L'ordi joue "),
+          f"after a refused press on {answer} and a move on {free}, announced {turn}")
 
     # On through the first free cell each time, until an announcement is up.
     dialog_roles = [client.Atspi.Role.DIALOG, client.Atspi.Role.ALERT]
@@ -313,6 +314,7 @@ def play(client, game):
         free = [cell for cell, mark in marks(client, frame).items() if mark == "vide"]
         check(free, "the board filled without an announcement")
         before = marks(client, frame)
+        heard = len(client.notifications)
         client.press(client.cells(frame)[free[0]][1])
 
         def settled():
@@ -333,10 +335,16 @@ def play(client, game):
     check(said, f"the announcement box reads {texts}")
     print(f"announced: {said[0]}")
     check("X" in marks(client, frame).values(), "the deciding position is not on the board")
+    # The move that ended the game is the box's to speak; nothing else talks over it.
+    client.pump()
+    check(client.notifications[heard:] == [],
+          f"announced with the box up: {client.notifications[heard:]}")
 
     client.press(wait_for("the box's OK", lambda: client.button(announcement, "OK")))
     wait_for("the box to go", lambda: client.window(dialog_roles, "Trimorra") is None)
     wait_for("an empty board", lambda: set(marks(client, frame).values()) == {"vide"})
+    told = client.heard_since(heard, "the new game to be announced")
+    check(told == ["Nouvelle partie : le plateau est vide."], f"after OK, announced {told}")
 
     # Quitting ends the program with the other two windows still up.
     client.press(client.button(frame, "Quitter"))

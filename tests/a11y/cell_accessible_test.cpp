@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -164,11 +165,13 @@ private Q_SLOTS:
                 return;
             }
             watch.stop();
+            read = box->text();
+            // Dismissed also when a check fails, which would otherwise leave the box up.
+            const auto dismiss = qScopeGuard([box] { box->button(QMessageBox::Ok)->click(); });
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
             QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Trimorra"));
             const QStringList names = Names(iface);
             QVERIFY2(names.contains(box->text()), qPrintable(names.join(QLatin1Char('|'))));
-            read = box->text();
             CheckNamesFollowTheBoard();
             // A press while the box is up does nothing, as a click does nothing.
             const trimorra::Board during = Board();
@@ -176,7 +179,6 @@ private Q_SLOTS:
                 Press(cell);
             }
             QCOMPARE(Board(), during);
-            box->button(QMessageBox::Ok)->click();
         });
         watch.start(1);
         for (int press = 0; press < 9 && read.isEmpty(); ++press) {
@@ -223,7 +225,7 @@ private Q_SLOTS:
         const std::pair<QWidget*, QString> windows[] = {
             {&Form(), QStringLiteral("Trimorra")},
             {shell_->about(), QStringLiteral("Infos")},
-            {shell_->aide(), QStringLiteral("aides (ou comment devenir meilleur)")},
+            {shell_->help(), QStringLiteral("aides (ou comment devenir meilleur)")},
         };
         for (const auto& [window, caption] : windows) {
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window);

@@ -6,6 +6,7 @@ from dataclasses import dataclass
 QUIT_BUTTON = (288 + 16, 296 + 20)
 INFO_BUTTON = (8 + 16, 296 + 20)
 HELP_BUTTON = (40 + 16, 296 + 20)
+MAIN_GEOMETRY = (273, 146, 327, 339)  # client area on the screen
 
 
 @dataclass(frozen=True)

@@ -1,12 +1,11 @@
 """The information and help windows beside the board: one instance each, hidden by "ok" and
-shown again, a taskbar entry for help only, and a board that stays playable."""
+shown again, and a board that stays playable. Their taskbar entries are in
+test_window_behaviour.py, which runs under every window manager."""
 
 import xsession
 from board_reading import cell_centre, cell_index
 from game_windows import HELP, INFOS, SECONDARIES
 from xsession import GameTestCase, wait_until
-
-SKIP_TASKBAR = "_NET_WM_STATE_SKIP_TASKBAR"
 
 
 class SecondaryWindowsTest(GameTestCase):
@@ -21,17 +20,6 @@ class SecondaryWindowsTest(GameTestCase):
         board = self.board_when(lambda text: "O" in text or "?" in text, f"an answer to {cell}")
         self.assertEqual(board.replace("/", "")[cell_index(cell)], "X", board)
         self.assertEqual(board.count("O"), 1, board)
-
-    def skips_taskbar(self, window):
-        return SKIP_TASKBAR in self.session.props(window)["net_wm_state"]
-
-    def assert_skips_taskbar(self, window, expected, when):
-        # The window manager rewrites the state as it takes the window on: give it a moment.
-        try:
-            wait_until(lambda: self.skips_taskbar(window) == expected, "the taskbar state", 2)
-        except AssertionError:
-            self.fail(f'"{window.name}" {when}: {SKIP_TASKBAR} should be '
-                      f'{"set" if expected else "unset"}: {self.session.props(window)}')
 
     def test_two_presses_leave_one_window_where_requested(self):
         for secondary in SECONDARIES:
@@ -54,19 +42,6 @@ class SecondaryWindowsTest(GameTestCase):
                 again = self.open(secondary)
                 self.assertEqual(again.id, shown.id, "a second instance")
                 self.assertEqual(again.geometry, secondary.geometry)
-
-    def test_only_the_information_window_stays_off_the_taskbar(self):
-        # Checked on the first showing and again after "ok", since a window manager may drop
-        # the state of a window that was withdrawn.
-        self.assertFalse(self.skips_taskbar(self.main))
-        for secondary in SECONDARIES:
-            with self.subTest(window=secondary.name):
-                window = self.open(secondary)
-                self.assert_skips_taskbar(window, secondary.skips_taskbar, "first shown")
-                self.session.click(window, *secondary.ok)
-                wait_until(lambda: not self.game.windows(secondary.title), "the window hidden")
-                window = self.open(secondary)
-                self.assert_skips_taskbar(window, secondary.skips_taskbar, "shown again")
 
     def test_board_plays_beside_both_windows(self):
         infos, help_window = self.open(INFOS), self.open(HELP)

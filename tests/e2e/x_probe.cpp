@@ -2,9 +2,11 @@
 // that the tests need nothing beyond Xlib and xdotool.
 //
 //   x_probe windows          every named window: id, viewable, pid, client x y w h, name
-//   x_probe props ID         min/max size hints, _NET_WM_STATE, WM_STATE, both names
+//   x_probe props ID         min/max size hints, _NET_WM_STATE, WM_STATE, _NET_FRAME_EXTENTS
+//                            (left right top bottom), WM_TRANSIENT_FOR (0: none), both names
 //   x_probe grab ID FILE     the window's client area as it is on screen, as a binary PPM
 //   x_probe stacking         the managed windows from bottom to top (_NET_CLIENT_LIST_STACKING)
+//   x_probe active           the window that has the focus (_NET_ACTIVE_WINDOW), or 0
 //   x_probe close ID         asks the window manager to close the window (_NET_CLOSE_WINDOW),
 //                            as a click on its close box or a taskbar's "Close" does
 
@@ -126,8 +128,14 @@ void ListTree(Display* display, Window window) {
 }
 
 void PrintStacking(Display* display) {
-    for (long window :
-         ReadLongs(display, XDefaultRootWindow(display), "_NET_CLIENT_LIST_STACKING")) {
+    Window root = XDefaultRootWindow(display);
+    std::vector<long> stacking = ReadLongs(display, root, "_NET_CLIENT_LIST_STACKING");
+    // xfwm4 leaves the stacking list empty while it manages a single window.
+    if (std::vector<long> clients = ReadLongs(display, root, "_NET_CLIENT_LIST");
+        stacking.empty() && clients.size() == 1) {
+        stacking = clients;
+    }
+    for (long window : stacking) {
         std::printf("%ld\n", window);
     }
 }
@@ -159,6 +167,14 @@ void PrintProps(Display* display, Window window) {
     static constexpr const char* kStates[] = {"Withdrawn", "Normal", "?", "Iconic"};
     bool known = !wmState.empty() && wmState[0] >= 0 && wmState[0] <= 3;
     std::printf("wm_state\t%s\n", known ? kStates[wmState[0]] : "none");
+    std::printf("frame_extents");
+    for (long extent : ReadLongs(display, window, "_NET_FRAME_EXTENTS")) {
+        std::printf("\t%ld", extent);
+    }
+    std::printf("\n");
+    Window owner = None;
+    std::printf("transient_for\t%lu\n",
+                XGetTransientForHint(display, window, &owner) ? owner : None);
     std::printf("wm_name\t%s\n", ReadText(display, window, "WM_NAME").c_str());
     std::printf("net_wm_name\t%s\n", ReadText(display, window, "_NET_WM_NAME").c_str());
 }
@@ -224,8 +240,9 @@ void Close(Display* display, Window window) {
 }
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: x_probe windows | stacking | props ID | grab ID FILE | close ID\n");
+    std::fprintf(
+        stderr,
+        "usage: x_probe windows | stacking | active | props ID | grab ID FILE | close ID\n");
     return 2;
 }
 
@@ -252,6 +269,10 @@ int main(int argc, char** argv) {
         PrintProps(display, window);
     } else if (command == "grab" && argc == 4) {
         status = Grab(display, window, argv[3]);
+    } else if (command == "active" && argc == 2) {
+        std::vector<long> active =
+            ReadLongs(display, XDefaultRootWindow(display), "_NET_ACTIVE_WINDOW");
+        std::printf("%ld\n", active.empty() ? 0L : active[0]);
     } else if (command == "close" && argc == 3) {
         Close(display, window);
     } else {

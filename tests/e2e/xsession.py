@@ -1,4 +1,5 @@
-"""A private X session for one end-to-end test run: Xvfb, openbox, and the game in it.
+"""A private X session for one end-to-end test run: Xvfb, a window manager (openbox unless
+--wm names another), and the game in it.
 
 Every process started here dies with the test: each child gets SIGKILL from the kernel when
 the test process goes (even when ctest kills it on a timeout), and stop() ends them in order
@@ -6,13 +7,10 @@ on the way out of a normal or failed run.
 """
 
 import argparse
-import ctypes
 import os
-import select
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 import unittest
 from dataclasses import dataclass
@@ -21,37 +19,21 @@ from PIL import Image
 
 from board_reading import BoardPictures
 
-PR_SET_PDEATHSIG = 1
-DEADLINE = 10.0  # seconds for anything the session waits for; generous for a loaded CI box
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import x_session  # noqa: E402  (the path above first)
+from x_session import FOREIGN_VARIABLES, die_with_parent  # noqa: E402,F401  (tests take them here)
+
+DEADLINE = 10.0  # seconds for anything the tests wait for; generous for a loaded CI box
 POLL = 0.05
+POINTER_REST = 0.1  # seconds between moving the pointer and pressing its button
+NEW_WINDOW_REST = 0.5  # seconds between a window's showing and a drag of its title bar
 MAIN_TITLE = "Trimorra"
 GAME_TITLES = (MAIN_TITLE, "Infos", "aides (ou comment devenir meilleur)")
-
-# Variables that would move the game off this session's X server or change its scale.
-FOREIGN_VARIABLES = (
-    "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
-    "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI",
-    "QT_QPA_PLATFORMTHEME", "XAUTHORITY",
-)
-
-_libc = ctypes.CDLL(None, use_errno=True)
-
-
-def die_with_parent():
-    """Runs in each child between fork and exec."""
-    _libc.prctl(PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0)
 
 
 def wait_until(probe, what, deadline=DEADLINE):
     """Calls probe() until it returns something true; fails the test after the deadline."""
-    end = time.monotonic() + deadline
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise AssertionError(f"timed out waiting for {what}")
-        time.sleep(POLL)
+    return x_session.wait_until(probe, what, deadline)
 
 
 @dataclass(frozen=True)
@@ -76,89 +58,30 @@ class Tools:
     game = None
     assets = None
     probe = None
+    wm = "openbox"
 
 
 def main():
-    """Reads --game, --assets and --probe, and hands the rest of the command line to unittest."""
+    """Reads --game, --assets, --probe and --wm, and hands the rest of the command line to
+    unittest."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--game", required=True)
     parser.add_argument("--assets", required=True)
     parser.add_argument("--probe", required=True)
+    parser.add_argument("--wm", default=Tools.wm)
     args, rest = parser.parse_known_args()
-    Tools.game, Tools.assets, Tools.probe = args.game, args.assets, args.probe
+    Tools.game, Tools.assets, Tools.probe, Tools.wm = args.game, args.assets, args.probe, args.wm
     # ctest ends a test that runs too long with a signal; leave through the finally blocks.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
 
-class XSession:
+class XSession(x_session.XSession):
+    """The X session of tools/x_session.py with the window manager named on the command line,
+    and the questions the tests ask of it through x_probe and xdotool."""
+
     def __init__(self):
-        self.tmp = tempfile.TemporaryDirectory(prefix="trimorra-e2e-")
-        self.processes = []
-        self.display = None
-        try:
-            self._start_server()
-            self._start_window_manager()
-        except BaseException:
-            self.stop()
-            raise
-
-    def _spawn(self, argv, env=None, log_name=None, **kwargs):
-        log_name = log_name or os.path.basename(argv[0])
-        log = open(os.path.join(self.tmp.name, log_name + ".log"), "ab")
-        process = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=log,
-                                   stderr=log, preexec_fn=die_with_parent, **kwargs)
-        log.close()
-        self.processes.append(process)
-        return process
-
-    def _start_server(self):
-        # -displayfd lets the server pick a free display itself, so parallel tests never race
-        # for a number.
-        read_end, write_end = os.pipe()
-        try:
-            self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                         "-dpi", "96", "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,))
-        finally:
-            os.close(write_end)
-        with os.fdopen(read_end, "rb") as pipe:
-            ready, _, _ = select.select([pipe], [], [], DEADLINE)
-            number = pipe.readline().strip() if ready else b""
-        if not number:
-            raise RuntimeError("Xvfb did not report a display: " + self.log("Xvfb"))
-        self.display = ":" + number.decode()
-
-    def _start_window_manager(self):
-        env = self.environment()
-        # The user's own openbox settings must not change what the tests see.
-        env["XDG_CONFIG_HOME"] = env["XDG_CACHE_HOME"] = self.tmp.name
-        self._spawn(["openbox", "--sm-disable"], env=env)
-        wait_until(lambda: any(w.name == "Openbox" for w in self.windows()), "openbox to start")
-
-    def log(self, program):
-        path = os.path.join(self.tmp.name, program + ".log")
-        if not os.path.exists(path):
-            return ""
-        with open(path, errors="replace") as f:
-            return f.read()
-
-    def environment(self):
-        env = {k: v for k, v in os.environ.items() if k not in FOREIGN_VARIABLES}
-        env["DISPLAY"] = self.display
-        env["QT_QPA_PLATFORM"] = "xcb"
-        return env
-
-    def stop(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=3)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        self.processes.clear()
-        self.tmp.cleanup()
+        super().__init__(wm=Tools.wm)
 
     def run(self, *argv):
         result = subprocess.run(argv, env=self.environment(), capture_output=True, text=True,
@@ -205,21 +128,59 @@ class XSession:
             self.run("xdotool", "windowactivate", str(window.id))
             wait_until(on_top, f'"{window.name}" on top')
 
-    def click(self, window, x, y):
+    def click(self, window, x, y, front=True):
         """Clicks at (x, y) of the client area as a player does: the window comes to the front
-        first, since the other windows may lie over that point. The pointer then leaves every
-        window, so that no hover or tooltip stays behind."""
-        self.bring_to_front(window)
-        self.run("xdotool", "mousemove", "--window", str(window.id), str(x), str(y), "click", "1")
+        first, since the other windows may lie over that point, unless `front` is false. The
+        pointer then leaves every window, so that no hover or tooltip stays behind."""
+        if front:
+            self.bring_to_front(window)
+        self.run("xdotool", "mousemove", "--window", str(window.id), str(x), str(y))
+        # A player's pointer rests a moment before the press. mutter takes a click on a window
+        # that has just lost the focus as its own only once it has grabbed that window's button
+        # again, which it does a little after the focus moved.
+        time.sleep(POINTER_REST)
+        self.run("xdotool", "click", "1")
+        self.run("xdotool", "mousemove", "1010", "760")
+
+    def frame(self, window):
+        """The window's frame on the screen, (x, y, width, height), once the window manager
+        has said how wide it is; None before."""
+        extents = [int(e) for e in self.props(window).get("frame_extents", [])]
+        if len(extents) != 4:
+            return None
+        left, right, top, bottom = extents
+        return (window.x - left, window.y - top, window.width + left + right,
+                window.height + top + bottom)
+
+    def drag_by_title(self, window, dx, dy):
+        """Moves the window by its title bar, as a player drags it, by about (dx, dy). The
+        window takes the focus first: mutter starts no drag on a window without it."""
+        if int(self.run(Tools.probe, "active")) != window.id:
+            self.run("xdotool", "windowactivate", str(window.id))
+            wait_until(lambda: int(self.run(Tools.probe, "active")) == window.id,
+                       f'"{window.name}" to take the focus')
+        top = wait_until(lambda: self.props(window).get("frame_extents"), "the frame extents")
+        x, y = window.x + window.width // 2, window.y - int(top[2]) // 2
+        self.run("xdotool", "mousemove", str(x), str(y))
+        # A player takes a moment to reach a new window's title bar; mutter lets a press
+        # through its frame for a short while after mapping it.
+        time.sleep(NEW_WINDOW_REST)
+        self.run("xdotool", "mousedown", "1")
+        for step in range(1, 11):
+            self.run("xdotool", "mousemove", str(x + dx * step // 10), str(y + dy * step // 10))
+        time.sleep(POINTER_REST)
+        self.run("xdotool", "mouseup", "1")
         self.run("xdotool", "mousemove", "1010", "760")
 
     def close(self, window):
         self.run(Tools.probe, "close", str(window.id))
 
-    def launch_game(self):
+    def launch_game(self, **env):
+        """Starts the game, with `env` added to the session's environment."""
         # Each game writes a log of its own, so a failure shows only that game's output.
         log_name = f"game-{len(self.processes)}"
-        process = self._spawn([Tools.game], env=self.environment(), log_name=log_name)
+        process = self.spawn([Tools.game], env=dict(self.environment(), **env),
+                             log_name=log_name)
         return Game(self, process, log_name)
 
 

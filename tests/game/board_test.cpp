@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <stdexcept>
 #include <string_view>
 
-#include "board_text.h"
+#include "board_notation.h"
 #include "row_name.h"
 
 namespace trimorra {
 namespace {
+
+using testing::BoardText;
+using testing::ParseBoard;
 
 TEST(BoardTest, NewBoardIsFreeEverywhereNotFullAndHasNoLine) {
     const Board board;
@@ -22,9 +27,10 @@ TEST(BoardTest, NewBoardIsFreeEverywhereNotFullAndHasNoLine) {
     }
 }
 
-// Every one of the 2^18 boards: each query answers from exactly the flags it names.
+// Every one of the 2^18 boards: each query answers from exactly the flags it names, and the
+// board's bits are the X flags in board order, then the O flags, both ways.
 TEST(BoardTest, QueriesReadExactlyTheirOwnFlagsOnEveryBoard) {
-    for (unsigned flags = 0; flags < (1u << (2 * kCellCount)); ++flags) {
+    for (std::uint32_t flags = 0; flags < (1u << Board::kBitsCount); ++flags) {
         Board board;
         auto x = [&](Cell c) { return (flags >> Index(c) & 1u) != 0; };
         auto o = [&](Cell c) { return (flags >> (kCellCount + Index(c)) & 1u) != 0; };
@@ -37,6 +43,8 @@ TEST(BoardTest, QueriesReadExactlyTheirOwnFlagsOnEveryBoard) {
             full = full && (x(cell) || o(cell));
         }
         ASSERT_EQ(board.IsFull(), full) << flags;
+        ASSERT_EQ(board.Bits(), flags);
+        ASSERT_EQ(Board::FromBits(flags), board) << flags;
         for (const Cell cell : kBoardOrder) {
             ASSERT_EQ(board.Shows(cell, Mark::X), x(cell));
             ASSERT_EQ(board.Shows(cell, Mark::O), o(cell));
@@ -118,6 +126,19 @@ TEST(BoardTest, ClearBoardLeavesEveryCellFree) {
         Board board = ParseBoard(text);
         board.ClearBoard();
         EXPECT_EQ(board, Board{}) << text;
+    }
+}
+
+// The notation that every table of boards is written in: read and written back the same, and
+// a slip in a row's text stops that test instead of giving it another board.
+TEST(BoardNotationTest, ReadsAndWritesBackAndRejectsSlips) {
+    for (const std::string_view text : {".../.../...", "XO./.X./..O", "*X./O*./..*"}) {
+        EXPECT_EQ(BoardText(ParseBoard(text)), text);
+    }
+    EXPECT_TRUE(ParseBoard("X../.../...").Shows(Cell::a1, Mark::X));
+    EXPECT_TRUE(ParseBoard(".../.../..O").Shows(Cell::c3, Mark::O));
+    for (const std::string_view slip : {"XO./.X.", "XO./.X./..O/", "XO.-.X./..O", "XO./.x./..O"}) {
+        EXPECT_THROW(ParseBoard(slip), std::invalid_argument) << slip;
     }
 }
 

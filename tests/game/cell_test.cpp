@@ -17,5 +17,13 @@ TEST(CellTest, BoardOrderReadsTheGridRowByRowWithTheCellsOwnNames) {
     }
 }
 
+// Row and column read off the name: row letter a to c, column digit 1 to 3.
+TEST(CellTest, RowAndColumnAreTheNamesLetterAndDigit) {
+    for (const Cell cell : kBoardOrder) {
+        EXPECT_EQ(Row(cell), static_cast<std::size_t>(Name(cell)[0] - 'a')) << Name(cell);
+        EXPECT_EQ(Column(cell), static_cast<std::size_t>(Name(cell)[1] - '1')) << Name(cell);
+    }
+}
+
 }  // namespace
 }  // namespace trimorra

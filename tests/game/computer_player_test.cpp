@@ -10,12 +10,15 @@
 #include <string_view>
 #include <vector>
 
-#include "board_text.h"
+#include "board_notation.h"
 #include "rig.h"
 #include "row_name.h"
 
 namespace trimorra {
 namespace {
+
+using testing::BoardText;
+using testing::ParseBoard;
 
 using testing::DrawFor;
 using testing::Rig;
@@ -140,7 +143,7 @@ TEST(PlayComputerMoveTest, ReseedsFromTheClockFirstOnEveryMove) {
         }
         EXPECT_EQ(rig.generator.events(), expected) << c.board;
         // The next move takes the clock's new value.
-        rig.board = ParseBoard(kEmpty);
+        rig.game.StartFrom(ParseBoard(kEmpty));
         rig.generator.ClearEvents();
         rig.computer.PlayComputerMove();
         EXPECT_EQ(rig.generator.events(), (std::vector<Event>{{true, 200.5f}})) << c.board;
@@ -283,15 +286,9 @@ INSTANTIATE_TEST_SUITE_P(
 // only, the win scan always fires first.
 TEST(PlayComputerMoveTest, EndsOnEveryBoardAndRepliesOnlyOnFreeCells) {
     Rig rig;
-    for (unsigned flags = 0; flags < (1u << (2 * kCellCount)); ++flags) {
-        Board before;
-        for (const Cell cell : kBoardOrder) {
-            if ((flags >> Index(cell) & 1u) != 0)
-                before.ShowMark(cell, Mark::X);
-            if ((flags >> (kCellCount + Index(cell)) & 1u) != 0)
-                before.ShowMark(cell, Mark::O);
-        }
-        rig.board = before;
+    for (std::uint32_t flags = 0; flags < (1u << Board::kBitsCount); ++flags) {
+        const Board before = Board::FromBits(flags);
+        rig.game.StartFrom(before);
         rig.announcer.Clear();
         rig.generator.Script({});
         rig.generator.ClearEvents();

@@ -11,6 +11,8 @@
 namespace trimorra {
 namespace {
 
+using testing::DrawScript;
+
 // Between them the values give every pick of 3 and every pick of 8, each value a different
 // pair: no outcome is missed and none is played twice for nothing.
 TEST(DrawScriptTest, ValuesCoverEveryPairOfPicksOnce) {

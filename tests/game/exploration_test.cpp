@@ -4,10 +4,15 @@
 
 #include <iostream>
 
-#include "board_text.h"
+#include "board_notation.h"
 
 namespace trimorra {
 namespace {
+
+using testing::BoardText;
+using testing::ExplorationFault;
+using testing::ExplorationReport;
+using testing::ExploreReachableBoards;
 
 // Every board the game can wait on, reached by every click and every outcome of every pick,
 // keeps the game's promises. The counts are whole-game facts: a change in the rules that

@@ -13,7 +13,7 @@ struct Position {
 };
 
 Position PositionOf(Cell cell) {
-    return {static_cast<int>(Index(cell) / 3), static_cast<int>(Index(cell) % 3)};
+    return {static_cast<int>(Row(cell)), static_cast<int>(Column(cell))};
 }
 
 // Three cells, read in table order, that step the same way each time: a row, column or

@@ -5,12 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "board_text.h"
+#include "board_notation.h"
 #include "fakes.h"
 #include "row_name.h"
 
 namespace trimorra {
 namespace {
+
+using testing::ParseBoard;
 
 using testing::RecordingAnnouncer;
 using Announcement = RecordingAnnouncer::Announcement;

@@ -5,21 +5,22 @@
 #include <vector>
 
 #include "board.h"
-#include "board_text.h"
-#include "computer_player.h"
+#include "board_notation.h"
 #include "fakes.h"
-#include "outcome_checks.h"
-#include "random_draws.h"
-#include "turn_sequence.h"
+#include "game.h"
 
 namespace trimorra::testing {
 
-// The pieces of a game wired to the fakes, on a board that a test writes out, which may be
-// one that play never produces.
+// A game played with the fakes, on a board that a test writes out, which may be one that play
+// never produces; its pieces at hand, so that a test can run one step alone.
 struct Rig {
     explicit Rig(std::string_view text = ".../.../...", std::vector<float> script = {},
                  std::vector<float> clock_values = {0.0f})
-        : board(ParseBoard(text)), clock(std::move(clock_values)), generator(std::move(script)) {}
+        : clock(std::move(clock_values)),
+          generator(std::move(script)),
+          game(announcer, clock, generator, ParseBoard(text)) {
+        announcer.Watch(game.board());
+    }
 
     // The board as the player sees it when the first announcement (if any) is made, which
     // is the board that the deciding step left.
@@ -27,14 +28,13 @@ struct Rig {
         return announcer.announcements().empty() ? board : announcer.announcements()[0].board;
     }
 
-    Board board;
-    RecordingAnnouncer announcer{&board};
+    RecordingAnnouncer announcer;
     ScriptedClock clock;
     ScriptedGenerator generator;
-    OutcomeChecks checks{board, announcer};
-    RandomDraws draws{clock, generator};
-    ComputerPlayer computer{board, checks, draws};
-    TurnSequence turns{board, checks, computer};
+    Game game;
+    const Board& board = game.board();
+    ComputerPlayer& computer = game.computer();
+    TurnSequence& turns = game.turns();
 };
 
 }  // namespace trimorra::testing

@@ -5,12 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "board_text.h"
+#include "board_notation.h"
 #include "rig.h"
 #include "row_name.h"
 
 namespace trimorra {
 namespace {
+
+using testing::ParseBoard;
 
 using testing::DrawFor;
 using testing::Rig;

@@ -10,36 +10,41 @@
 #include <memory>
 
 #include "about_window.h"
+#include "small_window_test.h"
 #include "window_reading.h"
 
 using trimorra::ui::AboutWindow;
 using trimorra::ui::ShowFrame;
 
-class AboutWindowTest : public QObject {
+class AboutWindowTest : public SmallWindowTest {
     Q_OBJECT
 
-    std::unique_ptr<AboutWindow> window_;
+    std::unique_ptr<QWidget> Make() const override { return std::make_unique<AboutWindow>(); }
 
-    template <typename T = QWidget>
-    T* Element(const char* name) const {
-        return window_->findChild<T*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    // A plain window, not a dialog: no window manager keeps it above the board.
+    Facts WindowFacts() const override {
+        return {QStringLiteral("about"), QStringLiteral("Infos"), QRect(284, 237, 362, 226),
+                Qt::Window, &AboutWindow::kFrame};
     }
 
-    void ShowAndActivate() {
-        ShowFrame(*window_, AboutWindow::kFrame);
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVector<Place> Places() const override {
+        return {
+            {"Text1", QRect(104, 64, 257, 105)}, {"Command1", QRect(304, 176, 49, 41)},
+            {"Text3", QRect(8, 176, 273, 49)},   {"Label2", QRect(104, 40, 113, 17)},
+            {"Label1", QRect(104, 8, 225, 25)},  {"Image1", QRect(8, 16, 72, 72)},
+        };
+    }
+
+    QVector<MenuTarget> MenuTargets() const override {
+        return {{"description Text1", "Text1", false}, {"contact Text3", "Text3", false}};
+    }
+
+    void CheckShownAgain() override {
+        QCOMPARE(DisplayedLines(Element<QPlainTextEdit>("Text3")).at(1),
+                 QStringLiteral("leo.trimorin@example.org"));
     }
 
 private Q_SLOTS:
-    void init() { window_ = std::make_unique<AboutWindow>(); }
-    void cleanup() { window_.reset(); }
-
-    void frameIsAFixedDialogWithCloseBoxOnly() {
-        ShowAndActivate();
-        QCOMPARE(window_->objectName(), QStringLiteral("about"));
-        QCOMPARE(window_->windowTitle(), QStringLiteral("Infos"));
-        CheckFixedFrame(window_.get(), QRect(284, 237, 362, 226), Qt::Dialog);
-    }
 
     void textBoxesShowTheStoredLines_data() {
         QTest::addColumn<QString>("name");
@@ -100,27 +105,6 @@ private Q_SLOTS:
         QCOMPARE(label->text(), text);
         QCOMPARE(label->toolTip(), toolTip);
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
-    }
-
-    void elementsStandInTheirPlaces_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("pixels");
-        QTest::newRow("Text1") << QStringLiteral("Text1") << QRect(104, 64, 257, 105);
-        QTest::newRow("Command1") << QStringLiteral("Command1") << QRect(304, 176, 49, 41);
-        QTest::newRow("Text3") << QStringLiteral("Text3") << QRect(8, 176, 273, 49);
-        QTest::newRow("Label2") << QStringLiteral("Label2") << QRect(104, 40, 113, 17);
-        QTest::newRow("Label1") << QStringLiteral("Label1") << QRect(104, 8, 225, 25);
-        QTest::newRow("Image1") << QStringLiteral("Image1") << QRect(8, 16, 72, 72);
-    }
-
-    void elementsStandInTheirPlaces() {
-        QFETCH(QString, name);
-        QFETCH(QRect, pixels);
-        ShowAndActivate();
-        QWidget* element = Element(qPrintable(name));
-        QVERIFY(element);
-        QVERIFY(element->isVisible());
-        QCOMPARE(element->geometry(), pixels);
     }
 
     void elementsStackFromTextDownToPicture() {
@@ -185,9 +169,7 @@ private Q_SLOTS:
     void pictureIsTheLadybirdStretched() {
         auto* image = Element<QLabel>("Image1");
         QVERIFY(image->hasScaledContents());
-        if (image->pixmap().isNull()) {
-            QSKIP("the ladybird picture is not built into this test");
-        }
+        QVERIFY2(!image->pixmap().isNull(), "the ladybird picture is missing from the resources");
         QCOMPARE(image->pixmap().deviceIndependentSize(), QSizeF(32, 32));
     }
 
@@ -203,39 +185,6 @@ private Q_SLOTS:
         QCOMPARE(visited, expected);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text1"));
-    }
-
-    void okHidesAndShowBringsTheSameWindowBack() {
-        ShowAndActivate();
-        QPointer<AboutWindow> guard(window_.get());
-        QTest::mouseClick(Element("Command1"), Qt::LeftButton);
-        QVERIFY(window_->isHidden());
-        ShowAndActivate();
-        QVERIFY(guard);
-        QCOMPARE(window_->geometry(), QRect(284, 237, 362, 226));
-        QCOMPARE(DisplayedLines(Element<QPlainTextEdit>("Text3")).at(1),
-                 QStringLiteral("leo.trimorin@example.org"));
-    }
-
-    void closeBoxHidesWithoutDestroying() {
-        ShowAndActivate();
-        QPointer<AboutWindow> guard(window_.get());
-        QVERIFY(window_->close());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(guard);
-        QVERIFY(window_->isHidden());
-        ShowAndActivate();
-        QCOMPARE(Element("Image1")->geometry(), QRect(8, 16, 72, 72));
-    }
-
-    void showingTwiceLeavesOneWindow() {
-        ShowFrame(*window_, AboutWindow::kFrame);
-        ShowFrame(*window_, AboutWindow::kFrame);
-        int shown = 0;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            shown += top->isVisible() && top->objectName() == QStringLiteral("about") ? 1 : 0;
-        }
-        QCOMPARE(shown, 1);
     }
 };
 

@@ -3,7 +3,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "fixed_draws.h"
+#include "counting_windows.h"
+#include "element_names.h"
+#include "fakes.h"
 #include "form1.h"
 #include "pictures.h"
 #include "window_reading.h"
@@ -15,20 +17,6 @@ using trimorra::ui::Form1;
 
 namespace {
 
-class RecordingAnnouncer final : public trimorra::Announcer {
-public:
-    void Announce(std::string_view text) override { texts.emplace_back(text); }
-    std::vector<std::string> texts;
-};
-
-class CountingWindows final : public trimorra::ui::SecondaryWindows {
-public:
-    void ShowAbout() override { ++about; }
-    void ShowAide() override { ++aide; }
-    int about = 0;
-    int aide = 0;
-};
-
 QPoint FromTwips(int x, int y) {
     return {x / 15, y / 15};
 }
@@ -39,17 +27,22 @@ class Form1Test : public QObject {
     Q_OBJECT
 
 private:
-    RecordingAnnouncer announcer_;
+    trimorra::testing::RecordingAnnouncer announcer_;
     CountingWindows windows_;
-    FixedClock clock_;
-    FixedGenerator generator_;
+    trimorra::testing::ScriptedClock clock_;
+    trimorra::testing::FixedGenerator generator_;
     std::unique_ptr<Form1> form_;
 
     QWidget* Child(const char* name) { return form_->findChild<QWidget*>(QLatin1String(name)); }
+    QWidget* MarkPicture(Cell cell, Mark mark) {
+        return form_->findChild<QWidget*>(trimorra::ui::MarkPictureName(cell, mark));
+    }
 
     // A click at a point of the client area, delivered as the window system would: to the
     // topmost element there.
     void ClickAt(QPoint p) { QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, p); }
+    // A click in the middle of the named element, where no other element takes it.
+    void ClickOn(const char* name) { ClickAt(Child(name)->geometry().center()); }
 
     QImage Grab() { return form_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
@@ -58,7 +51,7 @@ private Q_SLOTS:
         form_ = std::make_unique<Form1>(announcer_, windows_, clock_, generator_);
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        announcer_.texts.clear();
+        announcer_.Clear();
         windows_ = {};
     }
     void cleanup() { form_.reset(); }
@@ -99,9 +92,8 @@ private Q_SLOTS:
 
     void startsWithEveryMarkHidden() {
         for (Cell cell : trimorra::kBoardOrder) {
-            const QString name = QString::fromLatin1(trimorra::Name(cell).data(), 2);
-            QVERIFY(Child(qPrintable(name + QLatin1Char('x')))->isHidden());
-            QVERIFY(Child(qPrintable(name + QLatin1Char('o')))->isHidden());
+            QVERIFY(MarkPicture(cell, Mark::X)->isHidden());
+            QVERIFY(MarkPicture(cell, Mark::O)->isHidden());
         }
         QCOMPARE(form_->board(), Board{});
     }
@@ -146,10 +138,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");  // a cell, a button, or empty for nothing
         QTest::newRow("middle of a1") << FromTwips(800, 800) << "a1";
         QTest::newRow("middle of c3") << FromTwips(4000, 3700) << "c3";
+        // The twelve one-pixel strips where neighbouring cell areas overlap: x 112 and 216 in
+        // each row, y 104 and 200 in each column.
         QTest::newRow("a1|a2 strip goes right") << FromTwips(1685, 800) << "a2";
-        QTest::newRow("a1/b1 strip goes down") << FromTwips(800, 1565) << "b1";
+        QTest::newRow("a2|a3 strip goes right") << FromTwips(3245, 800) << "a3";
+        QTest::newRow("b1|b2 strip goes right") << FromTwips(1685, 2200) << "b2";
         QTest::newRow("b2|b3 strip goes right") << FromTwips(3245, 2000) << "b3";
+        QTest::newRow("c1|c2 strip goes right") << FromTwips(1685, 3700) << "c2";
+        QTest::newRow("c2|c3 strip goes right") << FromTwips(3245, 3700) << "c3";
+        QTest::newRow("a1/b1 strip goes down") << FromTwips(800, 1565) << "b1";
+        QTest::newRow("b1/c1 strip goes down") << FromTwips(800, 3005) << "c1";
+        QTest::newRow("a2/b2 strip goes down") << FromTwips(2400, 1565) << "b2";
         QTest::newRow("b2/c2 strip goes down") << FromTwips(2400, 3005) << "c2";
+        QTest::newRow("a3/b3 strip goes down") << FromTwips(4000, 1565) << "b3";
+        QTest::newRow("b3/c3 strip goes down") << FromTwips(4000, 3005) << "c3";
         QTest::newRow("a1 right edge inside") << FromTwips(1665, 800) << "a1";
         QTest::newRow("c1 under help button") << FromTwips(700, 4450) << "Command3";
         QTest::newRow("c1 under info button") << FromTwips(300, 4450) << "Command2";
@@ -169,36 +171,62 @@ private Q_SLOTS:
             QCOMPARE(board.Shows(cell, Mark::X), clicked);
         }
         QCOMPARE(windows_.about, expected == QLatin1String("Command2") ? 1 : 0);
-        QCOMPARE(windows_.aide, expected == QLatin1String("Command3") ? 1 : 0);
+        QCOMPARE(windows_.help, expected == QLatin1String("Command3") ? 1 : 0);
+    }
+
+    // A click is a press and a release over the same cell: pressed over one and released over
+    // another, or over the margin, or the other way round, it changes nothing.
+    void pressAndReleaseApart_data() {
+        QTest::addColumn<QString>("pressed");  // an element, or empty for the margin
+        QTest::addColumn<QString>("released");
+        QTest::newRow("a1 to its neighbour a2") << "a1"
+                                                << "a2";
+        QTest::newRow("b2 to the far cell c3") << "b2"
+                                               << "c3";
+        QTest::newRow("c2 to the margin") << "c2" << QString();
+        QTest::newRow("the margin to b2") << QString() << "b2";
+    }
+    void pressAndReleaseApart() {
+        QFETCH(QString, pressed);
+        QFETCH(QString, released);
+        const auto at = [&](const QString& name) {
+            return name.isEmpty() ? FromTwips(60, 60)
+                                  : Child(qPrintable(name))->geometry().center();
+        };
+        QWindow* window = form_->windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, {}, at(pressed));
+        QTest::mouseMove(window, at(released));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at(released));
+        QCOMPARE(form_->board(), Board{});
+        QVERIFY(announcer_.announcements().empty());
+        ClickOn("b2");
+        QVERIFY2(form_->board().Shows(Cell::b2, Mark::X), "a whole click afterwards plays");
     }
 
     // With every draw r = 0 the computer answers b2 with a2 and then blocks a1-b2-c3 at a1.
     void clicksPlayAndTheMarksFollowTheBoard() {
-        ClickAt(FromTwips(2400, 2200));  // b2
-        ClickAt(FromTwips(4000, 3700));  // c3
+        ClickOn("b2");
+        ClickOn("c3");
         const Board& board = form_->board();
         QVERIFY(board.Shows(Cell::b2, Mark::X) && board.Shows(Cell::c3, Mark::X));
         QVERIFY(board.Shows(Cell::a2, Mark::O) && board.Shows(Cell::a1, Mark::O));
         for (Cell cell : trimorra::kBoardOrder) {
-            const QString name = QString::fromLatin1(trimorra::Name(cell).data(), 2);
-            QCOMPARE(!Child(qPrintable(name + QLatin1Char('x')))->isHidden(),
-                     board.Shows(cell, Mark::X));
-            QCOMPARE(!Child(qPrintable(name + QLatin1Char('o')))->isHidden(),
-                     board.Shows(cell, Mark::O));
+            QCOMPARE(!MarkPicture(cell, Mark::X)->isHidden(), board.Shows(cell, Mark::X));
+            QCOMPARE(!MarkPicture(cell, Mark::O)->isHidden(), board.Shows(cell, Mark::O));
         }
     }
 
     void clickOnAnOIsRefused() {
-        ClickAt(FromTwips(2400, 2200));  // b2, answered at a2
+        ClickOn("b2");  // answered at a2
         const Board before = form_->board();
-        ClickAt(FromTwips(2400, 800));  // a2 shows O
+        ClickOn("a2");
         QCOMPARE(form_->board(), before);
     }
 
     // What the window draws for the board X b2 c3, O a1 a2.
     void drawing() {
-        ClickAt(FromTwips(2400, 2200));
-        ClickAt(FromTwips(4000, 3700));
+        ClickOn("b2");
+        ClickOn("c3");
         const QImage shot = Grab();
         const QImage background =
             trimorra::ui::LoadPicture(trimorra::ui::Picture::BoardBackground, 1.0)
@@ -219,8 +247,8 @@ private Q_SLOTS:
         const QPoint oHole(48, 45);  // the middle of the ring
         QCOMPARE(qAlpha(o.pixel(oHole)), 0);
         for (Cell cell : trimorra::kBoardOrder) {
-            const QPoint cellTop(8 + 104 * static_cast<int>(Index(cell) % 3),
-                                 8 + 96 * static_cast<int>(Index(cell) / 3));
+            const QPoint cellTop(8 + 104 * static_cast<int>(Column(cell)),
+                                 8 + 96 * static_cast<int>(Row(cell)));
             const QPoint atX = cellTop + QPoint(8, 0) + xOpaque;
             const QPoint atO = cellTop + oOpaque;
             const bool hasX = form_->board().Shows(cell, Mark::X);
@@ -239,6 +267,22 @@ private Q_SLOTS:
             QCOMPARE(shot.pixel(250, y), ink);
             QCOMPARE(shot.pixel(150, y), ink);
         }
+        // Also where the X is opaque: Line3 and Line4 cover the two top rows of the X pictures
+        // in b2 (from 120, 104) and c3 (from 224, 200), which lie beneath them.
+        const QImage xFile(QStringLiteral(TRIMORRA_ASSETS_DIR "/mark_x.gif"));
+        QVERIFY(!xFile.isNull());
+        int covered = 0;
+        for (const QPoint xTop : {QPoint(120, 104), QPoint(224, 200)}) {
+            for (int row = 0; row < 2; ++row) {
+                for (int col = 0; col < xFile.width(); ++col) {
+                    if (qAlpha(xFile.pixel(col, row)) == 255) {
+                        QCOMPARE(shot.pixel(xTop + QPoint(col, row)), ink);
+                        ++covered;
+                    }
+                }
+            }
+        }
+        QVERIFY(covered > 40);
     }
 
 private:

@@ -3,11 +3,15 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTextBlock>
+#include <QWheelEvent>
 #include <memory>
 
 #include "help_window.h"
+#include "small_window_test.h"
 #include "window_reading.h"
 
 using trimorra::ui::HelpWindow;
@@ -24,25 +28,28 @@ bool LastLineIsVisible(const QPlainTextEdit* box) {
 }  // namespace
 
 // How the player scrolls the help text down to its end.
-enum class Scroll { CtrlEnd, PageDown, ArrowDown, ScrollBar };
+enum class Scroll { CtrlEnd, PageDown, ArrowDown, ScrollBar, Wheel, DragHandle };
 Q_DECLARE_METATYPE(Scroll)
 
-class HelpWindowTest : public QObject {
+class HelpWindowTest : public SmallWindowTest {
     Q_OBJECT
 
-    std::unique_ptr<HelpWindow> window_;
+    std::unique_ptr<QWidget> Make() const override { return std::make_unique<HelpWindow>(); }
 
-    template <typename T = QWidget>
-    T* Element(const char* name) const {
-        return window_->findChild<T*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    Facts WindowFacts() const override {
+        return {QStringLiteral("aide"), QStringLiteral("aides (ou comment devenir meilleur)"),
+                QRect(251, 214, 395, 231), Qt::Window, &HelpWindow::kFrame};
+    }
+
+    QVector<Place> Places() const override {
+        return {{"Command1", QRect(152, 200, 81, 25)}, {"Text1", QRect(8, 8, 377, 185)}};
+    }
+
+    QVector<MenuTarget> MenuTargets() const override {
+        return {{"help text", "Text1", false}, {"its scroll bar", "Text1", true}};
     }
 
     QPlainTextEdit* Text() const { return Element<QPlainTextEdit>("Text1"); }
-
-    void ShowAndActivate() {
-        ShowFrame(*window_, HelpWindow::kFrame);
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    }
 
     void ScrollToEnd(Scroll how) {
         QPlainTextEdit* text = Text();
@@ -63,7 +70,42 @@ class HelpWindowTest : public QObject {
             case Scroll::ScrollBar:
                 text->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
                 break;
+            case Scroll::Wheel:
+                for (int i = 0; i < 20; ++i) {
+                    TurnWheelDown(text->viewport());
+                }
+                break;
+            case Scroll::DragHandle:
+                DragHandleToTheBottom(text->verticalScrollBar());
+                break;
         }
+    }
+
+    static void TurnWheelDown(QWidget* target) {
+        const QPointF at = QRectF(target->rect()).center();
+        QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &wheel);
+    }
+
+    static void DragHandleToTheBottom(QScrollBar* bar) {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.pageStep = bar->pageStep();
+        option.singleStep = bar->singleStep();
+        const QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                          QStyle::SC_ScrollBarSlider, bar);
+        const QPoint from = handle.center();
+        const QPoint to(from.x(), bar->height() - 1);
+        QTest::mousePress(bar, Qt::LeftButton, {}, from);
+        QTest::mouseMove(bar, QPoint(from.x(), (from.y() + to.y()) / 2));
+        QTest::mouseMove(bar, to);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, to);
     }
 
     void AddScrollRows() {
@@ -72,18 +114,11 @@ class HelpWindowTest : public QObject {
         QTest::newRow("page down") << Scroll::PageDown;
         QTest::newRow("arrow down") << Scroll::ArrowDown;
         QTest::newRow("scroll bar") << Scroll::ScrollBar;
+        QTest::newRow("wheel") << Scroll::Wheel;
+        QTest::newRow("dragging the handle") << Scroll::DragHandle;
     }
 
 private Q_SLOTS:
-    void init() { window_ = std::make_unique<HelpWindow>(); }
-    void cleanup() { window_.reset(); }
-
-    void frameIsAFixedWindowWithCloseBoxOnly() {
-        ShowAndActivate();
-        QCOMPARE(window_->objectName(), QStringLiteral("aide"));
-        QCOMPARE(window_->windowTitle(), QStringLiteral("aides (ou comment devenir meilleur)"));
-        CheckFixedFrame(window_.get(), QRect(251, 214, 395, 231), Qt::Window);
-    }
 
     void textShowsTheStoredLines() {
         const QStringList expected{
@@ -114,23 +149,6 @@ private Q_SLOTS:
         };
         QCOMPARE(DisplayedLines(Text()), expected);
         QVERIFY(!Text()->toPlainText().contains(QLatin1Char('\r')));
-    }
-
-    void elementsStandInTheirPlaces_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("pixels");
-        QTest::newRow("Command1") << QStringLiteral("Command1") << QRect(152, 200, 81, 25);
-        QTest::newRow("Text1") << QStringLiteral("Text1") << QRect(8, 8, 377, 185);
-    }
-
-    void elementsStandInTheirPlaces() {
-        QFETCH(QString, name);
-        QFETCH(QRect, pixels);
-        ShowAndActivate();
-        QWidget* element = Element(qPrintable(name));
-        QVERIFY(element);
-        QVERIFY(element->isVisible());
-        QCOMPARE(element->geometry(), pixels);
     }
 
     void buttonLiesAboveText() {
@@ -196,34 +214,13 @@ private Q_SLOTS:
         ScrollToEnd(how);
         const int scrolled = Text()->verticalScrollBar()->value();
         QVERIFY(scrolled > 0);
-        QPointer<HelpWindow> guard(window_.get());
+        QPointer<QWidget> guard(window_.get());
         QTest::mouseClick(Element("Command1"), Qt::LeftButton);
         QVERIFY(window_->isHidden());
         ShowAndActivate();
         QVERIFY(guard);
         QCOMPARE(Text()->verticalScrollBar()->value(), scrolled);
         QVERIFY(LastLineIsVisible(Text()));
-    }
-
-    void closeBoxHidesWithoutDestroying() {
-        ShowAndActivate();
-        QPointer<HelpWindow> guard(window_.get());
-        QVERIFY(window_->close());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(guard);
-        QVERIFY(window_->isHidden());
-        ShowAndActivate();
-        QCOMPARE(Text()->geometry(), QRect(8, 8, 377, 185));
-    }
-
-    void showingTwiceLeavesOneWindow() {
-        ShowFrame(*window_, HelpWindow::kFrame);
-        ShowFrame(*window_, HelpWindow::kFrame);
-        int shown = 0;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            shown += top->isVisible() && top->objectName() == QStringLiteral("aide") ? 1 : 0;
-        }
-        QCOMPARE(shown, 1);
     }
 };
 

@@ -3,11 +3,13 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
 #include "about_window.h"
+#include "element_names.h"
 #include "help_window.h"
 #include "shell.h"
 
@@ -17,12 +19,8 @@ using trimorra::ui::Shell;
 
 namespace {
 
-QPoint CellCentre(Cell cell) {
-    const int i = static_cast<int>(Index(cell));
-    return {8 + 104 * (i % 3) + 52, 8 + 96 * (i / 3) + 48};
-}
-
-// Runs `check` on every message box that comes up, then dismisses it with OK.
+// Runs `check` on every message box that comes up and dismisses it with OK, also when a check
+// in it fails: a box left up would block the test until ctest's timeout.
 class BoxWatcher {
 public:
     explicit BoxWatcher(std::function<void(QMessageBox&)> check) : check_(std::move(check)) {
@@ -34,8 +32,8 @@ private:
     void Poll() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box && box->isVisible()) {
+            const auto dismiss = qScopeGuard([box] { box->button(QMessageBox::Ok)->click(); });
             check_(*box);
-            box->button(QMessageBox::Ok)->click();
         }
     }
 
@@ -52,14 +50,17 @@ private:
     std::unique_ptr<Shell> shell_;
 
     QWidget& Form() { return shell_->form1(); }
+    // A click in the middle of the cell's area, delivered to the window as the window system
+    // would.
     void Click(Cell cell) {
-        QTest::mouseClick(Form().windowHandle(), Qt::LeftButton, {}, CellCentre(cell));
+        const QWidget* area = Form().findChild<QWidget*>(trimorra::ui::ToQString(Name(cell)));
+        QTest::mouseClick(Form().windowHandle(), Qt::LeftButton, {}, area->geometry().center());
     }
     void Press(const char* button) {
         Form().findChild<QPushButton*>(QLatin1String(button))->click();
     }
-    bool MarkShown(Cell cell, char mark) {
-        const QString name = QString::fromLatin1(Name(cell).data(), 2) + QLatin1Char(mark);
+    bool MarkShown(Cell cell, Mark mark) {
+        const QString name = trimorra::ui::MarkPictureName(cell, mark);
         return !Form().findChild<QWidget*>(name)->isHidden();
     }
 
@@ -84,14 +85,14 @@ private Q_SLOTS:
         QVERIFY(Form().isVisible());
         QCOMPARE(shell_->form1().board(), trimorra::Board{});
         QVERIFY(!shell_->about());
-        QVERIFY(!shell_->aide());
+        QVERIFY(!shell_->help());
     }
 
     // Filling the board by clicking free cells in board order always ends in one of the three
     // announcements; the box shows it over the deciding mark and blocks the whole program.
     void announcementIsAModalBoxOverTheDecidingMark() {
         Press("Command3");  // a help window that must not open again while the box is up
-        shell_->aide()->hide();
+        shell_->help()->hide();
         bool announced = false;
         trimorra::Board before;
         BoxWatcher watcher([&](QMessageBox& box) {
@@ -108,9 +109,9 @@ private Q_SLOTS:
             // player's new X: the deciding position, not the cleared board.
             int added = 0;
             for (Cell cell : trimorra::kBoardOrder) {
-                QVERIFY(!before.Shows(cell, Mark::X) || MarkShown(cell, 'x'));
-                QVERIFY(!before.Shows(cell, Mark::O) || MarkShown(cell, 'o'));
-                added += MarkShown(cell, 'x') && !before.Shows(cell, Mark::X);
+                QVERIFY(!before.Shows(cell, Mark::X) || MarkShown(cell, Mark::X));
+                QVERIFY(!before.Shows(cell, Mark::O) || MarkShown(cell, Mark::O));
+                added += MarkShown(cell, Mark::X) && !before.Shows(cell, Mark::X);
             }
             QCOMPARE(added, 1);
             // Clicks elsewhere do nothing while the box is up.
@@ -119,8 +120,9 @@ private Q_SLOTS:
                 Click(cell);
             }
             QCOMPARE(shell_->form1().board(), during);
-            QTest::mouseClick(Form().windowHandle(), Qt::LeftButton, {}, QPoint(56, 316));
-            QVERIFY(shell_->aide()->isHidden());
+            const QRect help = Form().findChild<QWidget*>(QStringLiteral("Command3"))->geometry();
+            QTest::mouseClick(Form().windowHandle(), Qt::LeftButton, {}, help.center());
+            QVERIFY(shell_->help()->isHidden());
         });
         for (int click = 0; click < 9 && !announced; ++click) {
             before = shell_->form1().board();
@@ -129,7 +131,7 @@ private Q_SLOTS:
         QVERIFY(announced);
         QCOMPARE(shell_->form1().board(), trimorra::Board{});
         for (Cell cell : trimorra::kBoardOrder) {
-            QVERIFY(!MarkShown(cell, 'x') && !MarkShown(cell, 'o'));
+            QVERIFY(!MarkShown(cell, Mark::X) && !MarkShown(cell, Mark::O));
         }
     }
 
@@ -142,7 +144,7 @@ private Q_SLOTS:
         QFETCH(QString, button);
         auto window = [&]() -> QWidget* {
             return button == QLatin1String("Command2") ? static_cast<QWidget*>(shell_->about())
-                                                       : shell_->aide();
+                                                       : shell_->help();
         };
         Press(qPrintable(button));
         QWidget* first = window();
@@ -168,10 +170,44 @@ private Q_SLOTS:
         QVERIFY(shell_->form1().board().Shows(Cell::b2, Mark::X));
     }
 
+    // A hidden window keeps its place, the one the player moved it to, whatever the window
+    // manager did with it while it was hidden: some leave it at its frame's corner, a title
+    // bar higher. Twice, since such a shift adds up.
+    void secondaryWindowsComeBackWhereTheyWereHidden_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("byCloseBox");
+        QTest::newRow("information, ok") << "Command2" << false;
+        QTest::newRow("information, close box") << "Command2" << true;
+        QTest::newRow("help, ok") << "Command3" << false;
+        QTest::newRow("help, close box") << "Command3" << true;
+    }
+    void secondaryWindowsComeBackWhereTheyWereHidden() {
+        QFETCH(QString, button);
+        QFETCH(bool, byCloseBox);
+        Press(qPrintable(button));
+        QWidget* window = button == QLatin1String("Command2")
+                              ? static_cast<QWidget*>(shell_->about())
+                              : shell_->help();
+        const QRect moved(QPoint(200, 150), window->size());
+        window->setGeometry(moved);  // where the player put it
+        for (int round = 0; round < 2; ++round) {
+            if (byCloseBox) {
+                window->close();
+            } else {
+                window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+            }
+            QVERIFY(window->isHidden());
+            window->setGeometry(moved.translated(0, -37));  // the manager's doing
+            Press(qPrintable(button));
+            QVERIFY(window->isVisible());
+            QCOMPARE(window->geometry(), moved);
+        }
+    }
+
     // Both ways to end leave the event loop with status 0, whatever else is shown.
     void ending_data() {
         QTest::addColumn<bool>("byCloseBox");
-        QTest::addColumn<int>("aide");  // 0 never opened, 1 shown, 2 hidden after "ok"
+        QTest::addColumn<int>("help");  // 0 never opened, 1 shown, 2 hidden after "ok"
         QTest::newRow("quit, no help window") << false << 0;
         QTest::newRow("quit, help shown") << false << 1;
         QTest::newRow("quit, help hidden") << false << 2;
@@ -180,13 +216,13 @@ private Q_SLOTS:
     }
     void ending() {
         QFETCH(bool, byCloseBox);
-        QFETCH(int, aide);
-        if (aide > 0) {
+        QFETCH(int, help);
+        if (help > 0) {
             Press("Command3");
             Press("Command2");
         }
-        if (aide == 2) {
-            shell_->aide()->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        if (help == 2) {
+            shell_->help()->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
         }
         QTimer::singleShot(0, [&] {
             if (byCloseBox) {

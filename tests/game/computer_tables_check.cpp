@@ -6,14 +6,7 @@ namespace trimorra {
 namespace {
 
 // The tables are checked against the line table and the rules they were written from, at
-// compile time: a typo in a row stops the build of this test, which has nothing left to run.
-
-constexpr int Row(Cell cell) {
-    return static_cast<int>(Index(cell) / 3);
-}
-constexpr int Column(Cell cell) {
-    return static_cast<int>(Index(cell) % 3);
-}
+// compile time: a typo in a row stops the build.
 
 constexpr bool HasCells(const BoardLine& line, Cell a, Cell b) {
     const auto has = [&](Cell c) { return std::find(line.cells.begin(), line.cells.end(), c); };
@@ -94,10 +87,10 @@ static_assert(TriggersAreTheCellsThatAreNoCorner());
 
 // Middle row, bottom row, top row, each left to right.
 constexpr bool FallbackGoesRowByRowFromTheMiddle() {
-    constexpr std::array<int, 3> rows = {1, 2, 0};
+    constexpr std::array<std::size_t, 3> rows = {1, 2, 0};
     for (std::size_t i = 0; i < kCellCount; ++i) {
         const Cell cell = kFallbackOrder[i];
-        if (Row(cell) != rows[i / 3] || Column(cell) != static_cast<int>(i % 3)) {
+        if (Row(cell) != rows[i / 3] || Column(cell) != i % 3) {
             return false;
         }
     }

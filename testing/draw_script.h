@@ -6,7 +6,7 @@
 
 #include "random_draws.h"
 
-namespace trimorra {
+namespace trimorra::testing {
 
 // A generator that plays every sequence of draws that matters, one sequence per run.
 //
@@ -39,4 +39,4 @@ private:
     std::size_t reseeds_ = 0;
 };
 
-}  // namespace trimorra
+}  // namespace trimorra::testing

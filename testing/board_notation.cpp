@@ -1,10 +1,9 @@
-#include "board_text.h"
-
-#include <gtest/gtest.h>
+#include "board_notation.h"
 
 #include <ostream>
+#include <stdexcept>
 
-namespace trimorra {
+namespace trimorra::testing {
 namespace {
 
 constexpr std::size_t kTextLength = 11;  // three rows of three and two separators
@@ -13,31 +12,34 @@ bool IsSeparator(std::size_t position) {
     return position % 4 == 3;
 }
 
+[[noreturn]] void Reject(std::string_view text, const std::string& why) {
+    throw std::invalid_argument("board text \"" + std::string(text) + "\": " + why);
+}
+
 }  // namespace
 
 Board ParseBoard(std::string_view text) {
-    Board board;
     if (text.size() != kTextLength) {
-        ADD_FAILURE() << "board text \"" << text << "\" is not three rows of three";
-        return board;
+        Reject(text, "not three rows of three");
     }
+    Board board;
     for (std::size_t position = 0; position < text.size(); ++position) {
         const char c = text[position];
         if (IsSeparator(position)) {
             if (c != '/') {
-                ADD_FAILURE() << "board text \"" << text << "\": expected '/' at " << position;
+                Reject(text, "expected '/' at " + std::to_string(position));
             }
             continue;
         }
         const Cell cell = kBoardOrder[position - position / 4];
+        if (c != 'X' && c != 'O' && c != '*' && c != '.') {
+            Reject(text, std::string("unknown cell '") + c + "'");
+        }
         if (c == 'X' || c == '*') {
             board.ShowMark(cell, Mark::X);
         }
         if (c == 'O' || c == '*') {
             board.ShowMark(cell, Mark::O);
-        }
-        if (c != 'X' && c != 'O' && c != '*' && c != '.') {
-            ADD_FAILURE() << "board text \"" << text << "\": unknown cell '" << c << "'";
         }
     }
     return board;
@@ -46,7 +48,7 @@ Board ParseBoard(std::string_view text) {
 std::string BoardText(const Board& board) {
     std::string text;
     for (const Cell cell : kBoardOrder) {
-        if (Index(cell) > 0 && Index(cell) % 3 == 0) {
+        if (Index(cell) > 0 && Column(cell) == 0) {
             text += '/';
         }
         const bool x = board.Shows(cell, Mark::X);
@@ -56,8 +58,12 @@ std::string BoardText(const Board& board) {
     return text;
 }
 
+}  // namespace trimorra::testing
+
+namespace trimorra {
+
 void PrintTo(const Board& board, std::ostream* out) {
-    *out << '"' << BoardText(board) << '"';
+    *out << '"' << testing::BoardText(board) << '"';
 }
 
 }  // namespace trimorra

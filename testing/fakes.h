@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -27,7 +28,8 @@ constexpr float DrawFor(int count, int n) {
     return static_cast<float>(n - 1) / 7.0f;
 }
 
-// Hands out its values one per read and then repeats the last one.
+// Hands out its values one per read and then repeats the last one; by default it stands still
+// at midnight.
 class ScriptedClock final : public Clock {
 public:
     explicit ScriptedClock(std::vector<float> values = {0.0f}) : values_(std::move(values)) {}
@@ -85,6 +87,29 @@ private:
     std::size_t next_ = 0;
     bool overrun_ = false;
     std::vector<Event> events_;
+};
+
+// A generator for whole games whose draws are known in advance. After every reseed the draws
+// run 0, 0.3, 0.6, 0.9 and round again: the first pick of a move is always number 1 (the
+// corner reply's row neighbour, the edge reply's first candidate a2), and a redraw moves on to
+// another number, so the edge reply always finds a free candidate.
+class FixedGenerator final : public Generator {
+public:
+    void Reseed(float /*seed*/) override { next_ = 0; }
+    float Next() override {
+        const float r = kDraws[next_];
+        next_ = (next_ + 1) % kDraws.size();
+        return r;
+    }
+
+private:
+    static constexpr std::array<float, 4> kDraws = {0.0f, 0.3f, 0.6f, 0.9f};
+    std::size_t next_ = 0;
+};
+
+class SilentAnnouncer final : public Announcer {
+public:
+    void Announce(std::string_view /*text*/) override {}
 };
 
 // Records each announcement with the board as it stands at that moment.

@@ -7,7 +7,7 @@
 #include "board.h"
 #include "cell.h"
 
-namespace trimorra {
+namespace trimorra::testing {
 
 // A click that broke one of the game's promises: the board it was made on, the cell, and what
 // went wrong.
@@ -38,4 +38,4 @@ struct ExplorationReport {
 // Stops recording faults after the first hundred.
 ExplorationReport ExploreReachableBoards();
 
-}  // namespace trimorra
+}  // namespace trimorra::testing

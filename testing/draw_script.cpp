@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace trimorra {
+namespace trimorra::testing {
 namespace {
 
 // The common refinement of the two pick tables' intervals: every r strictly between two
@@ -65,4 +65,4 @@ float DrawScript::Next() {
     return kValues[(draw - kBranchingDraws) % kValueCount];
 }
 
-}  // namespace trimorra
+}  // namespace trimorra::testing

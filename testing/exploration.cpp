@@ -3,57 +3,16 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "computer_player.h"
 #include "draw_script.h"
-#include "outcome_checks.h"
-#include "random_draws.h"
-#include "turn_sequence.h"
+#include "fakes.h"
+#include "game.h"
 
-namespace trimorra {
+namespace trimorra::testing {
 namespace {
 
 constexpr std::size_t kMaxFaults = 100;
 // A run whose board has a free candidate ends within one cycle after the branching draws.
 constexpr std::size_t kMaxDraws = DrawScript::kBranchingDraws + DrawScript::kValueCount;
-
-class FixedClock final : public Clock {
-public:
-    float SecondsSinceMidnight() override { return 0.0f; }
-};
-
-// Keeps the first announcement of a click with the board as it stood when it was made.
-class Recorder final : public Announcer {
-public:
-    explicit Recorder(const Board& board) : board_(board) {}
-
-    void Announce(std::string_view text) override {
-        if (count_++ == 0) {
-            text_ = text;
-            at_ = board_;
-        }
-    }
-    void Reset() { count_ = 0; }
-
-    std::size_t count() const { return count_; }
-    std::string_view text() const { return text_; }
-    const Board& at() const { return at_; }
-
-private:
-    const Board& board_;
-    std::size_t count_ = 0;
-    std::string_view text_;
-    Board at_;
-};
-
-// Eighteen bits: the X flags in board order, then the O flags.
-std::uint32_t KeyOf(const Board& board) {
-    std::uint32_t key = 0;
-    for (const Cell cell : kBoardOrder) {
-        key |= static_cast<std::uint32_t>(board.Shows(cell, Mark::X)) << Index(cell);
-        key |= static_cast<std::uint32_t>(board.Shows(cell, Mark::O)) << (kCellCount + Index(cell));
-    }
-    return key;
-}
 
 bool AnyLine(const Board& board, Mark mark) {
     return std::any_of(kLineTable.begin(), kLineTable.end(),
@@ -85,10 +44,11 @@ std::string_view WaitingBoardFault(const Board& board) {
     return {};
 }
 
-// The pieces of one game wired to a scripted generator and a recording announcer, and the
-// breadth-first walk over the boards they lead to.
+// A game played with the draw script and a recording announcer, and the breadth-first walk
+// over the boards it leads to.
 class Explorer {
 public:
+    Explorer() { recorder_.Watch(game_.board()); }
     ExplorationReport Run();
 
 private:
@@ -97,23 +57,26 @@ private:
     std::string_view AnnouncementFault(const Board& after_x) const;
     void Record(const Board& before, Cell cell, std::string_view what);
 
-    Board board_;
-    FixedClock clock_;
-    DrawScript script_;
-    Recorder recorder_{board_};
-    OutcomeChecks checks_{board_, recorder_};
-    RandomDraws draws_{clock_, script_};
-    ComputerPlayer computer_{board_, checks_, draws_};
-    TurnSequence turns_{board_, checks_, computer_};
+    // The board after the click, and the first announcement it made.
+    const Board& after() const { return game_.board(); }
+    const RecordingAnnouncer::Announcement& announced() const {
+        return recorder_.announcements().front();
+    }
+    std::size_t announcements() const { return recorder_.announcements().size(); }
 
-    std::vector<bool> seen_ = std::vector<bool>(std::size_t{1} << (2 * kCellCount));
+    ScriptedClock clock_;
+    DrawScript script_;
+    RecordingAnnouncer recorder_;
+    Game game_{recorder_, clock_, script_};
+
+    std::vector<bool> seen_ = std::vector<bool>(std::size_t{1} << Board::kBitsCount);
     std::vector<Board> frontier_;
     ExplorationReport report_;
 };
 
 ExplorationReport Explorer::Run() {
     const Board empty;
-    seen_[KeyOf(empty)] = true;
+    seen_[empty.Bits()] = true;
     frontier_.push_back(empty);
     for (std::size_t next = 0; next < frontier_.size(); ++next) {
         const Board before = frontier_[next];
@@ -129,23 +92,23 @@ void Explorer::ExploreCell(const Board& before, Cell cell) {
     std::vector<std::uint32_t> afters;
     script_.Restart();
     do {
-        board_ = before;
-        recorder_.Reset();
-        turns_.CellClick(cell);
+        game_.StartFrom(before);
+        recorder_.Clear();
+        game_.CellClick(cell);
         ++report_.clicks;
         if (const std::string_view fault = ClickFault(before, cell); !fault.empty()) {
             Record(before, cell, fault);
         }
-        if (const std::string_view fault = WaitingBoardFault(board_); !fault.empty()) {
+        if (const std::string_view fault = WaitingBoardFault(after()); !fault.empty()) {
             Record(before, cell, fault);
         }
-        const std::uint32_t key = KeyOf(board_);
+        const std::uint32_t key = after().Bits();
         if (std::find(afters.begin(), afters.end(), key) == afters.end()) {
             afters.push_back(key);
         }
         if (!seen_[key]) {
             seen_[key] = true;
-            frontier_.push_back(board_);
+            frontier_.push_back(after());
         }
     } while (script_.Advance());
     report_.transitions += afters.size();
@@ -153,7 +116,7 @@ void Explorer::ExploreCell(const Board& before, Cell cell) {
 
 std::string_view Explorer::ClickFault(const Board& before, Cell cell) const {
     if (before.Shows(cell, Mark::O)) {
-        const bool quiet = board_ == before && recorder_.count() == 0 && script_.reseeds() == 0;
+        const bool quiet = after() == before && announcements() == 0 && script_.reseeds() == 0;
         return quiet ? std::string_view{} : "a click on an O did something";
     }
     Board after_x = before;
@@ -161,20 +124,21 @@ std::string_view Explorer::ClickFault(const Board& before, Cell cell) const {
     if (script_.reseeds() != 1) {
         return "the computer's move did not reseed exactly once";
     }
-    if (computer_.last_reply() == ComputerPlayer::Reply::kEdgeWithoutCandidate) {
+    if (game_.computer().last_reply() == ComputerPlayer::Reply::kEdgeWithoutCandidate) {
         return "the edge reply met a board without a free candidate";
     }
     if (script_.draws() > kMaxDraws) {
         return "the edge reply drew more often than a free candidate needs";
     }
-    if (recorder_.count() > 1) {
+    if (announcements() > 1) {
         return "one click announced more than once";
     }
-    if (recorder_.count() == 0) {
-        return AddsOneO(after_x, board_) ? std::string_view{}
-                                         : "the computer did not show exactly one O on a free cell";
+    if (announcements() == 0) {
+        return AddsOneO(after_x, after())
+                   ? std::string_view{}
+                   : "the computer did not show exactly one O on a free cell";
     }
-    if (board_ != Board{}) {
+    if (after() != Board{}) {
         return "the board was not empty after an announcement";
     }
     return AnnouncementFault(after_x);
@@ -183,14 +147,15 @@ std::string_view Explorer::ClickFault(const Board& before, Cell cell) const {
 // The board at the announcement must be the one that text belongs to, and where the game
 // ended before the computer's move, the computer must not have moved on the empty board.
 std::string_view Explorer::AnnouncementFault(const Board& after_x) const {
-    const Board& at = recorder_.at();
+    const Board& at = announced().board;
+    const std::string_view text = announced().text;
     const bool computer_moved = AddsOneO(after_x, at);
     bool fits = false;
-    if (recorder_.text() == kPlayerWinText) {
+    if (text == kPlayerWinText) {
         fits = at == after_x && AnyLine(at, Mark::X);
-    } else if (recorder_.text() == kDrawText) {
+    } else if (text == kDrawText) {
         fits = at.IsFull() && (at == after_x || computer_moved);
-    } else if (recorder_.text() == kComputerWinText) {
+    } else if (text == kComputerWinText) {
         fits = computer_moved && AnyLine(at, Mark::O) && !at.IsFull();
     } else {
         return "an announcement with an unknown text";
@@ -198,7 +163,7 @@ std::string_view Explorer::AnnouncementFault(const Board& after_x) const {
     if (!fits) {
         return "an announcement on a board it does not fit";
     }
-    if (!computer_moved && computer_.last_reply() != ComputerPlayer::Reply::kNone) {
+    if (!computer_moved && game_.computer().last_reply() != ComputerPlayer::Reply::kNone) {
         return "the computer moved after the game had ended";
     }
     return {};
@@ -216,4 +181,4 @@ ExplorationReport ExploreReachableBoards() {
     return Explorer().Run();
 }
 
-}  // namespace trimorra
+}  // namespace trimorra::testing

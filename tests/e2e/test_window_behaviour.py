@@ -1,0 +1,189 @@
+"""How the game's windows stand beside each other under the window manager that --wm names:
+a click on the board brings it in front of the information window, the information window
+alone stays off the taskbar, each secondary window comes back where it was hidden, an
+ending's box opens centred on the board, and at a scale factor of 2 every window stays on
+the screen.
+
+Written once, run under each window manager the test list names."""
+
+import sys
+import time
+
+import xsession
+from board_reading import cell_centre
+from xsession import MAIN_TITLE, GameTestCase, Tools, wait_until
+from game_windows import INFOS, MAIN_GEOMETRY, SECONDARIES
+
+SKIP_TASKBAR = "_NET_WM_STATE_SKIP_TASKBAR"
+SCREEN = (0, 0, 1024, 768)
+# A spot of the board's background outside every cell and outside the information window.
+BOARD_BACKGROUND = (4, 4)
+# How far the tests drag a window by its title bar.
+DRAG = (-60, 40)
+SETTLE = 0.2  # seconds a moved window must stand still to count as put down
+
+
+def centre(window):
+    return (window.x + window.width / 2, window.y + window.height / 2)
+
+
+def measured(what, value):
+    """The figure a test read, on the test's output whether it passes or not."""
+    print(f"  [{Tools.wm}] {what}: {value}", file=sys.stderr)
+
+
+class WindowBehaviourTest(GameTestCase):
+    def open(self, secondary, scale=1):
+        self.session.click(self.main, *(scale * c for c in secondary.button))
+        return self.game.window(secondary.title)
+
+    def hide(self, secondary, window, how):
+        if how == "ok":
+            self.session.click(window, *secondary.ok)
+        else:
+            self.session.close(window)
+        wait_until(lambda: not self.game.windows(secondary.title), "the window hidden")
+
+    def above(self, upper, lower):
+        stacking = self.session.stacking()
+        return upper.id in stacking and lower.id in stacking and \
+            stacking.index(upper.id) > stacking.index(lower.id)
+
+    def skips_taskbar(self, window):
+        return SKIP_TASKBAR in self.session.props(window)["net_wm_state"]
+
+    def assert_skips_taskbar(self, window, expected, when):
+        # The window manager rewrites the state as it takes the window on: give it a moment.
+        try:
+            wait_until(lambda: self.skips_taskbar(window) == expected, "the taskbar state", 2)
+        except AssertionError:
+            self.fail(f'"{window.name}" {when}: {SKIP_TASKBAR} should be '
+                      f'{"set" if expected else "unset"}: {self.session.props(window)}')
+
+    def test_a_click_on_the_board_brings_it_in_front_of_the_information_window(self):
+        infos = self.open(INFOS)
+        wait_until(lambda: self.above(infos, self.main), "the information window in front")
+        # A click as the player gives it, without asking the window manager to raise first.
+        self.session.click(self.main, *BOARD_BACKGROUND, front=False)
+        try:
+            wait_until(lambda: self.above(self.main, infos), "the board in front", 3)
+            measured("board in front of Infos after a click", "yes")
+        except AssertionError:
+            measured("board in front of Infos after a click", "no")
+            self.fail(f"the information window stays over the board: "
+                      f"{self.session.props(infos)}")
+        self.assertEqual(self.session.props(infos)["transient_for"], ["0"])
+
+    def test_only_the_information_window_stays_off_the_taskbar(self):
+        # Checked on the first showing and again after "ok", since a window manager may drop
+        # the state of a window that was withdrawn.
+        self.assertFalse(self.skips_taskbar(self.main))
+        for secondary in SECONDARIES:
+            with self.subTest(window=secondary.name):
+                window = self.open(secondary)
+                time.sleep(SETTLE)  # for the figure below only; the check waits by itself
+                measured(f"{secondary.name} _NET_WM_STATE",
+                         " ".join(self.session.props(window)["net_wm_state"]) or "-")
+                self.assert_skips_taskbar(window, secondary.skips_taskbar, "first shown")
+                self.hide(secondary, window, "ok")
+                window = self.open(secondary)
+                self.assert_skips_taskbar(window, secondary.skips_taskbar, "shown again")
+
+    def test_each_window_comes_back_at_its_place_every_time(self):
+        for secondary in SECONDARIES:
+            with self.subTest(window=secondary.name):
+                self.start_game()
+                places = [self.open(secondary).geometry]
+                for _ in range(2):
+                    self.hide(secondary, self.game.window(secondary.title), "ok")
+                    places.append(self.open(secondary).geometry)
+                measured(f"{secondary.name} client area, shown three times", places)
+                self.assertEqual(places, [secondary.geometry] * 3)
+
+    def test_a_window_the_player_moved_comes_back_where_it_was_left(self):
+        # Dragged, hidden and shown again twice: hidden by "ok", then by the close box.
+        for secondary in SECONDARIES:
+            with self.subTest(window=secondary.name):
+                self.start_game()
+                window = self.open(secondary)
+                for how in ("ok", "close box"):
+                    self.session.drag_by_title(window, *DRAG)
+                    moved = wait_until(lambda: self.settled_away(secondary, window.geometry),
+                                       "the window moved")
+                    self.hide(secondary, moved, how)
+                    window = self.open(secondary)
+                    measured(f"{secondary.name} moved to, back at after {how}",
+                             (moved.geometry, window.geometry))
+                    self.assertEqual(window.geometry, moved.geometry, f"hidden by {how}")
+
+    def settled_away(self, secondary, before):
+        """The window once it stands still away from where it was before, else None."""
+        first = self.game.window(secondary.title)
+        time.sleep(SETTLE)
+        second = self.game.window(secondary.title)
+        return second if second == first and first.geometry != before else None
+
+    def announcement(self):
+        return next((w for w in self.game.windows(MAIN_TITLE) if w.id != self.main.id), None)
+
+    def play_until_announced(self):
+        """Clicks the first free cell until a message box is up, and returns its window."""
+        board = self.board_when(lambda text: "?" not in text, "a readable board")
+        for _ in range(9):
+            cell = "abc"[board.replace("/", "").index(".") // 3] + \
+                "123"[board.replace("/", "").index(".") % 3]
+            before = board
+            self.session.click(self.main, *cell_centre(cell))
+
+            def answered():
+                box = self.announcement()
+                if box:
+                    return box
+                text = self.pictures.read(self.session.grab(self.main))[0]
+                moved = "?" not in text and text != before and \
+                    text.count("X") == text.count("O")
+                return moved and text
+
+            result = wait_until(answered, f"an answer to {cell}")
+            if not isinstance(result, str):
+                return result
+            board = result
+        self.fail("nine moves without an announcement")
+
+    def test_the_ending_box_opens_centred_on_the_board(self):
+        box = self.play_until_announced()
+        box_centre, board_centre = centre(box), centre(self.main)
+        offset = (box_centre[0] - board_centre[0], box_centre[1] - board_centre[1])
+        measured("box client centre minus board client centre", offset)
+        # Centres of odd and even sizes differ by half a pixel at best.
+        self.assertLessEqual(abs(offset[0]), 1, (box.geometry, self.main.geometry))
+        self.assertLessEqual(abs(offset[1]), 1, (box.geometry, self.main.geometry))
+
+    def assert_on_screen(self, name, window):
+        frame = wait_until(lambda: self.session.frame(window), "the frame extents")
+        measured(f"{name} frame at scale 2", frame)
+        left, top, width, height = frame
+        self.assertGreaterEqual(left, SCREEN[0], frame)
+        self.assertGreaterEqual(top, SCREEN[1], frame)
+        self.assertLessEqual(left + width, SCREEN[2], frame)
+        self.assertLessEqual(top + height, SCREEN[3], frame)
+
+    def test_at_scale_2_every_window_stays_on_the_screen(self):
+        self.end_game()
+        self.game = self.session.launch_game(QT_SCALE_FACTOR="2")
+        self.main = self.game.window(MAIN_TITLE, deadline=3 * xsession.DEADLINE)
+        with self.subTest(window="Form1"):
+            self.assert_on_screen("Form1", self.main)
+        for secondary in SECONDARIES:
+            with self.subTest(window=secondary.name):
+                self.assert_on_screen(secondary.name, self.open(secondary, 2))
+
+    def test_at_scale_1_every_window_opens_at_its_stated_place(self):
+        self.assertEqual(self.main.geometry, MAIN_GEOMETRY)
+        for secondary in SECONDARIES:
+            with self.subTest(window=secondary.name):
+                self.assertEqual(self.open(secondary).geometry, secondary.geometry)
+
+
+if __name__ == "__main__":
+    xsession.main()

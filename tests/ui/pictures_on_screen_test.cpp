@@ -1,0 +1,173 @@
+// What the windows show at the device pixel ratio of the run, 1 or 2 (ctest runs this test at
+// both): the board window keeps its layout in device-independent pixels, and each of the seven
+// pictures appears as its own file for that ratio (the @2x file at 2), pixel for pixel, so
+// nothing is blurred and no rendition stands in for another.
+
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "about_window.h"
+#include "counting_windows.h"
+#include "fakes.h"
+#include "form1.h"
+
+using trimorra::ui::AboutWindow;
+using trimorra::ui::Form1;
+
+Q_DECLARE_METATYPE(QList<QPoint>)
+
+namespace {
+
+QImage Rgb(const QPixmap& pixmap) {
+    return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The picture file for the ratio, as the generator wrote it into assets/.
+QImage PictureFile(const QString& name, qreal ratio) {
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString file =
+        ratio > 1.0 ? name.left(dot) + QStringLiteral("@2x") + name.mid(dot) : name;
+    return QImage(QStringLiteral(TRIMORRA_ASSETS_DIR "/") + file)
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+// The opaque pixels of the picture that the shot does not show at `at`, in device pixels.
+int Mismatches(const QImage& shot, QPoint at, const QImage& picture) {
+    if (!shot.rect().contains(QRect(at, picture.size()))) {
+        return picture.width() * picture.height();
+    }
+    int wrong = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            wrong += qAlpha(p) == 255 && shot.pixel(at + QPoint(x, y)) != p ? 1 : 0;
+        }
+    }
+    return wrong;
+}
+
+}  // namespace
+
+class PicturesOnScreenTest : public QObject {
+    Q_OBJECT
+
+    trimorra::testing::SilentAnnouncer announcer_;
+    CountingWindows windows_;
+    trimorra::testing::ScriptedClock clock_;
+    trimorra::testing::FixedGenerator generator_;
+    std::unique_ptr<Form1> form_;
+    std::unique_ptr<AboutWindow> about_;
+    qreal ratio_ = 1.0;
+
+    QWidget* Window(const QString& which) const {
+        return which == QLatin1String("about") ? static_cast<QWidget*>(about_.get()) : form_.get();
+    }
+
+    void Click(const char* cell) {
+        const QWidget* area = form_->findChild<QWidget*>(QLatin1String(cell));
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, area->geometry().center());
+    }
+
+private Q_SLOTS:
+    // X on b2 and a3, O on a2 (the answer to b2 when every first draw is 0) and c1 (the block).
+    void initTestCase() {
+        form_ = std::make_unique<Form1>(announcer_, windows_, clock_, generator_);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        Click("b2");
+        Click("a3");
+        QVERIFY(form_->board().Shows(trimorra::Cell::a3, trimorra::Mark::X));
+        QVERIFY(form_->board().Shows(trimorra::Cell::a2, trimorra::Mark::O));
+        about_ = std::make_unique<AboutWindow>();
+        trimorra::ui::ShowFrame(*about_, AboutWindow::kFrame);
+        QVERIFY(QTest::qWaitForWindowExposed(about_.get()));
+        ratio_ = form_->devicePixelRatioF();
+        const qreal asked = qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")
+                                ? 1.0
+                                : qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+        QCOMPARE(ratio_, asked);
+    }
+    void cleanupTestCase() {
+        about_.reset();
+        form_.reset();
+    }
+
+    void layoutKeepsItsSizeInDeviceIndependentPixels() {
+        QCOMPARE(form_->size(), QSize(327, 339));
+        const QPixmap grab = form_->grab();
+        QCOMPARE(grab.devicePixelRatio(), ratio_);
+        QCOMPARE(grab.size(), QSize(327, 339) * ratio_);
+    }
+
+    void backgroundFillsTheMargins() {
+        const QImage shot = Rgb(form_->grab());
+        const QImage file = PictureFile(QStringLiteral("board_background.jpg"), ratio_);
+        QVERIFY(!file.isNull());
+        QCOMPARE(file.size(), QSize(528, 400) * ratio_);
+        const QList<QPoint> margins = {{0, 0}, {4, 300}, {326, 338}, {200, 320}, {2, 150}};
+        for (const QPoint logical : margins) {
+            for (const QPoint device : {logical * ratio_, logical * ratio_ + QPoint(1, 1)}) {
+                if (shot.rect().contains(device)) {
+                    QCOMPARE(shot.pixel(device), file.pixel(device) | 0xff000000u);
+                }
+            }
+        }
+    }
+
+    // Each element shows its picture from its top-left corner, the ladybird stretched to the
+    // element as Qt stretches a label's picture, the buttons' icons where the style puts them.
+    void picturesAreTheirFiles_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<bool>("stretched");
+        QTest::addColumn<bool>("placedByStyle");
+        QTest::newRow("X") << "mark_x.gif"
+                           << "form"
+                           << "a3x" << false << false;
+        QTest::newRow("O") << "mark_o.gif"
+                           << "form"
+                           << "a2o" << false << false;
+        QTest::newRow("ladybird") << "ladybird_icon.ico"
+                                  << "about"
+                                  << "Image1" << true << false;
+        QTest::newRow("information") << "info_icon.ico"
+                                     << "form"
+                                     << "Command2" << false << true;
+        QTest::newRow("help") << "help_icon.ico"
+                              << "form"
+                              << "Command3" << false << true;
+        QTest::newRow("quit") << "quit_icon.ico"
+                              << "form"
+                              << "Command1" << false << true;
+    }
+    void picturesAreTheirFiles() {
+        QFETCH(QString, file);
+        QFETCH(QString, window);
+        QFETCH(QString, element);
+        QFETCH(bool, stretched);
+        QFETCH(bool, placedByStyle);
+        QImage picture = PictureFile(file, ratio_);
+        QVERIFY(!picture.isNull());
+        const QWidget* shown = Window(window)->findChild<QWidget*>(element);
+        QVERIFY(shown && shown->isVisible());
+        const QRect place(shown->geometry().topLeft() * ratio_, shown->size() * ratio_);
+        if (stretched) {
+            picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                          .scaled(place.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                          .convertToFormat(QImage::Format_ARGB32);
+        }
+        const QImage shot = Rgb(Window(window)->grab());
+        int best = Mismatches(shot, place.topLeft(), picture);
+        for (int dy = 0; placedByStyle && dy <= place.height() - picture.height(); ++dy) {
+            for (int dx = 0; dx <= place.width() - picture.width(); ++dx) {
+                best = std::min(best, Mismatches(shot, place.topLeft() + QPoint(dx, dy), picture));
+            }
+        }
+        QCOMPARE(best, 0);
+    }
+};
+
+QTEST_MAIN(PicturesOnScreenTest)
+#include "pictures_on_screen_test.moc"

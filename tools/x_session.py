@@ -1,0 +1,312 @@
+#!/usr/bin/python3
+"""One virtual X session: Xvfb on a display it picks itself, a window manager, and an
+environment for the programs run in it, cleared of everything that would move them elsewhere.
+
+The end-to-end tests, the accessibility test and the start-up benchmark import it; shell
+scripts use its command:
+
+    tools/x_session.py run [--wm NAME] [--screen WxH] [--bus] -- COMMAND [ARG...]
+        runs COMMAND in a fresh session and exits with its status
+    eval "$(tools/x_session.py start [--wm NAME] [--screen WxH] [--bus])"
+        starts a session that outlives the command and prints `export NAME=VALUE` lines
+        (DISPLAY, ..., X_SESSION_PID) for the shell to take on; HOME and the XDG folders
+        among them are the session's own and go with it, so a script takes them on in a
+        subshell, or for the commands it runs in the session only
+    tools/x_session.py stop PID
+        ends the session that `start` printed as X_SESSION_PID
+
+Window managers: openbox (the default), xfwm4, mutter, metacity. Each process started here
+leads a process group of its own and gets SIGKILL when the process that started it goes, so
+nothing outlives a test that a runner kills; stop() ends the groups in the reverse order.
+"""
+
+import argparse
+import ctypes
+import os
+import select
+import shlex
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from dataclasses import dataclass, field
+
+DEADLINE = 20.0  # seconds for anything the session waits for; generous for a loaded CI box
+POLL = 0.05
+PR_SET_PDEATHSIG = 1
+
+# Variables that would move a program off this session's X server, onto another bus or
+# desktop's settings, or change its scale. The session's own values are set after clearing.
+FOREIGN_VARIABLES = (
+    "WAYLAND_DISPLAY", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS", "SESSION_MANAGER",
+    "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "XDG_SESSION_TYPE", "DESKTOP_SESSION",
+    "GDK_BACKEND", "GDK_SCALE", "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE",
+    "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+    "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI",
+)
+
+
+@dataclass(frozen=True)
+class WindowManager:
+    argv: tuple
+    needs_bus: bool = False  # a session bus of its own, when the session has none
+    env: dict = field(default_factory=dict)
+
+
+WINDOW_MANAGERS = {
+    "openbox": WindowManager(("openbox", "--sm-disable")),
+    # xfwm4 asks xfconfd on the session bus for its settings; without one it takes defaults.
+    "xfwm4": WindowManager(("xfwm4", "--compositor=off", "--sm-client-disable"),
+                           needs_bus=True),
+    # mutter reads its settings through GSettings; in memory, none of the user's apply.
+    "mutter": WindowManager(("mutter", "--x11", "--replace", "--sm-disable"), needs_bus=True,
+                            env={"GSETTINGS_BACKEND": "memory"}),
+    "metacity": WindowManager(("metacity", "--replace", "--sm-disable"), needs_bus=True,
+                              env={"GSETTINGS_BACKEND": "memory"}),
+}
+
+_libc = ctypes.CDLL(None, use_errno=True)
+
+
+def die_with_parent():
+    """Runs in each child between fork and exec."""
+    _libc.prctl(PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0)
+
+
+def wait_until(probe, what, deadline=DEADLINE):
+    """Calls probe() until it returns something true; raises AssertionError at the deadline."""
+    end = time.monotonic() + deadline
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise AssertionError(f"timed out waiting for {what}")
+        time.sleep(POLL)
+
+
+def _read_line(stream, what):
+    ready, _, _ = select.select([stream], [], [], DEADLINE)
+    line = stream.readline().strip() if ready else ""
+    if not line:
+        raise RuntimeError(f"{what}: nothing came within {DEADLINE:.0f} s")
+    return line.decode() if isinstance(line, bytes) else line
+
+
+class XSession:
+    """Xvfb, optionally a session bus, and a window manager, until stop()."""
+
+    def __init__(self, wm="openbox", screen="1024x768", bus=False):
+        if wm not in WINDOW_MANAGERS:
+            raise ValueError(f"unknown window manager {wm!r}; known: {', '.join(WINDOW_MANAGERS)}")
+        self.wm = wm
+        self.tmp = tempfile.TemporaryDirectory(prefix="trimorra-x-")
+        self.processes = []
+        self.display = None
+        self.bus_address = None
+        try:
+            self._start_server(screen)
+            if bus:
+                self._start_bus()
+            self._start_window_manager()
+        except BaseException:
+            self.stop()
+            raise
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.stop()
+
+    def spawn(self, argv, env=None, log_name=None, **kwargs):
+        """Starts a program that dies with this process; its output goes to log(log_name)."""
+        log_name = log_name or os.path.basename(argv[0])
+        kwargs.setdefault("stdout", None)
+        with open(self.log_path(log_name), "ab") as log:
+            if kwargs["stdout"] is None:
+                kwargs["stdout"] = log
+            process = subprocess.Popen(
+                argv, env=self.environment() if env is None else env,
+                stdin=subprocess.DEVNULL, stderr=log, preexec_fn=die_with_parent,
+                start_new_session=True, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def _start_server(self, screen):
+        # -displayfd lets the server pick a free display itself, so parallel sessions never
+        # race for a number.
+        read_end, write_end = os.pipe()
+        try:
+            self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{screen}x24",
+                        "-dpi", "96", "-nolisten", "tcp", "-noreset"], env=self._cleared(),
+                       pass_fds=(write_end,))
+        finally:
+            os.close(write_end)
+        with os.fdopen(read_end, "rb") as pipe:
+            try:
+                self.display = ":" + _read_line(pipe, "Xvfb's display number")
+            except RuntimeError as error:
+                raise RuntimeError(f"{error}: {self.log('Xvfb')}") from None
+
+    def _start_bus(self):
+        bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                          "--print-address"], stdout=subprocess.PIPE, text=True)
+        self.bus_address = _read_line(bus.stdout, "the session bus address")
+
+    def _start_window_manager(self):
+        manager = WINDOW_MANAGERS[self.wm]
+        argv = list(manager.argv)
+        if manager.needs_bus and not self.bus_address:
+            argv = ["dbus-run-session", "--"] + argv
+        self.spawn(argv, env=dict(self.environment(), **manager.env), log_name=self.wm)
+        wait_until(self.manager_name, f"{self.wm} to manage the screen")
+
+    def _cleared(self):
+        env = {k: v for k, v in os.environ.items() if k not in FOREIGN_VARIABLES}
+        # A home of the session's own: no user's settings, fonts or caches apply.
+        home = self.tmp.name
+        env["HOME"] = home
+        for name, folder in (("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "cache"),
+                             ("XDG_DATA_HOME", "data"), ("XDG_RUNTIME_DIR", "runtime")):
+            env[name] = os.path.join(home, folder)
+            os.makedirs(env[name], mode=0o700, exist_ok=True)
+        return env
+
+    def environment(self):
+        """What a program run in this session needs, and nothing that would lead it away."""
+        env = self._cleared()
+        env["DISPLAY"] = self.display
+        env["QT_QPA_PLATFORM"] = "xcb"
+        if self.bus_address:
+            env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
+        return env
+
+    def manager_name(self):
+        """The name that the running window manager gives itself, or None before it runs."""
+        check = self._xprop("-root", "_NET_SUPPORTING_WM_CHECK").split("#")
+        if len(check) < 2:
+            return None
+        name = self._xprop("-id", check[1].strip().split(",")[0], "_NET_WM_NAME").split("=")
+        return name[1].strip().strip('"') if len(name) > 1 else None
+
+    def _xprop(self, *args):
+        return subprocess.run(["xprop", "-notype", *args], env=self.environment(),
+                              capture_output=True, text=True, timeout=DEADLINE).stdout
+
+    def log_path(self, program):
+        return os.path.join(self.tmp.name, program + ".log")
+
+    def log(self, program):
+        path = self.log_path(program)
+        if not os.path.exists(path):
+            return ""
+        with open(path, errors="replace") as f:
+            return f.read()
+
+    def stop(self):
+        for process in reversed(self.processes):
+            _end_group(process)
+        self.processes.clear()
+        self.tmp.cleanup()
+
+
+def _end_group(process):
+    """Ends the process and whatever it started in its group: TERM, then KILL after 3 s."""
+    for sig in (signal.SIGTERM, signal.SIGKILL):
+        try:
+            os.killpg(process.pid, sig)
+        except ProcessLookupError:
+            pass
+        try:
+            process.wait(timeout=3)
+            try:
+                os.killpg(process.pid, signal.SIGKILL)  # the leader's leftovers
+            except ProcessLookupError:
+                pass
+            return
+        except subprocess.TimeoutExpired:
+            continue
+
+
+def _exports(session):
+    env = session.environment()
+    changed = {k: v for k, v in env.items() if os.environ.get(k) != v}
+    lines = [f"export {k}={shlex.quote(v)}" for k, v in sorted(changed.items())]
+    lines += [f"unset {k}" for k in FOREIGN_VARIABLES if k not in env and k in os.environ]
+    return "\n".join(lines + [f"export X_SESSION_PID={os.getpid()}"]) + "\n"
+
+
+def _start_detached(args):
+    """Forks a keeper that holds the session until SIGTERM; prints its environment once the
+    window manager runs."""
+    read_end, write_end = os.pipe()
+    if os.fork() > 0:
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            text = pipe.read()
+        if not text:
+            sys.exit("x_session: the session did not start")
+        sys.stdout.write(text)
+        return 0
+    os.close(read_end)
+    os.setsid()
+    devnull = os.open(os.devnull, os.O_RDWR)
+    for fd in (0, 1, 2):
+        os.dup2(devnull, fd)
+    stopping = []
+    signal.signal(signal.SIGTERM, lambda *_: stopping.append(True))
+    try:
+        session = XSession(args.wm, args.screen, args.bus)
+    except BaseException:
+        os._exit(1)
+    with os.fdopen(write_end, "w") as pipe:
+        pipe.write(_exports(session))
+    while not stopping:
+        signal.pause()
+    session.stop()
+    os._exit(0)
+
+
+def _stop_detached(pid):
+    os.kill(pid, signal.SIGTERM)
+    wait_until(lambda: not os.path.exists(f"/proc/{pid}"), f"session {pid} to end")
+    return 0
+
+
+def _run(args):
+    if not args.command:
+        sys.exit("x_session run: no command after --")
+    with XSession(args.wm, args.screen, args.bus) as session:
+        return subprocess.run(args.command, env=session.environment()).returncode
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    commands = parser.add_subparsers(dest="what", required=True)
+    for name in ("run", "start"):
+        command = commands.add_parser(name)
+        command.add_argument("--wm", default="openbox", choices=sorted(WINDOW_MANAGERS))
+        command.add_argument("--screen", default="1024x768", help="WIDTHxHEIGHT (1024x768)")
+        command.add_argument("--bus", action="store_true", help="a session bus for everyone")
+        if name == "run":
+            command.add_argument("command", nargs=argparse.REMAINDER)
+    commands.add_parser("stop").add_argument("pid", type=int)
+    args = parser.parse_args()
+    if args.what == "stop":
+        return _stop_detached(args.pid)
+    for tool in ("Xvfb", "xprop", WINDOW_MANAGERS[args.wm].argv[0]):
+        if shutil.which(tool) is None:
+            sys.exit(f"x_session: {tool} is not installed (tools/install-deps)")
+    if args.what == "start":
+        return _start_detached(args)
+    if args.command and args.command[0] == "--":
+        args.command = args.command[1:]
+    return _run(args)
+
+
+if __name__ == "__main__":
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    sys.exit(main())

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+
+class QPlainTextEdit;
+class QWidget;
+
+namespace trimorra::ui {
+
+// How a read-only text box of the information and help windows looks.
+struct TextBoxLook {
+    bool sunken;     // the standard sunken border; otherwise none
+    bool scrollBar;  // a vertical scroll bar, always shown; otherwise none
+    QColor base;     // the colour behind the text, which is in the window-text colour
+};
+
+// A read-only box showing a UTF-8 text, its CR LF pairs as paragraph breaks, wrapped at word
+// boundaries. The reader may select and copy with mouse and keys and scroll with wheel, keys
+// and scroll bar, so it takes the focus and Tab moves on; it has no context menu, on the text
+// nor on the scroll bar, since the toolkit's own menus are not in French.
+QPlainTextEdit* AddReadOnlyText(QWidget* window, const char* name, const char* text,
+                                const TextBoxLook& look);
+
+}  // namespace trimorra::ui

@@ -1,0 +1,93 @@
+#include "window_place.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+namespace trimorra::ui {
+
+namespace {
+
+// How far a span starting at `start` of `length` must move to lie inside [low, high); a span
+// longer than the range keeps its start at `low`.
+int ShiftInto(int start, int length, int low, int high) {
+    if (start + length > high) {
+        return std::max(low, high - length) - start;
+    }
+    return start < low ? low - start : 0;
+}
+
+QMargins FrameOf(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    return handle != nullptr && window.isVisible() ? handle->frameMargins() : QMargins();
+}
+
+QRect AvailableAround(QRect client) {
+    const QScreen* screen = QGuiApplication::screenAt(client.center());
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    return screen != nullptr ? screen->availableGeometry() : client;
+}
+
+}  // namespace
+
+QRect KeptInside(QRect client, QMargins frame, QRect available) {
+    const QRect outer = client.marginsAdded(frame);
+    const int right = available.x() + available.width();
+    const int bottom = available.y() + available.height();
+    return client.translated(ShiftInto(outer.x(), outer.width(), available.x(), right),
+                             ShiftInto(outer.y(), outer.height(), available.y(), bottom));
+}
+
+QMargins KnownFrame(const QWidget& window) {
+    if (const QMargins own = FrameOf(window); !own.isNull()) {
+        return own;
+    }
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (const QMargins theirs = FrameOf(*other); !theirs.isNull()) {
+            return theirs;
+        }
+    }
+    return {};
+}
+
+WindowPlace::WindowPlace(QWidget& window, QRect stated)
+    : QObject(&window), window_(window), place_(stated) {
+    window_.installEventFilter(this);
+}
+
+void WindowPlace::BeforeShow() {
+    window_.setGeometry(KeptInside(place_, KnownFrame(window_), AvailableAround(place_)));
+    window_.winId();  // the native window, whose exposure tells when the frame is known
+    QWindow* handle = window_.windowHandle();
+    handle->removeEventFilter(this);
+    handle->installEventFilter(this);
+    checkFrame_ = true;
+}
+
+bool WindowPlace::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::Hide) {
+        place_ = window_.geometry();
+    } else if (watched != &window_ && event->type() == QEvent::Expose && checkFrame_ &&
+               window_.isVisible()) {
+        checkFrame_ = false;
+        KeepOnScreen();
+    }
+    return false;
+}
+
+// Before the first showing the frame is only guessed; once the manager has framed the window,
+// a frame that reaches past the screen moves it in.
+void WindowPlace::KeepOnScreen() {
+    const QRect client = window_.geometry();
+    const QRect kept = KeptInside(client, FrameOf(window_), AvailableAround(client));
+    if (kept != client) {
+        window_.setGeometry(kept);
+    }
+}
+
+}  // namespace trimorra::ui
