@@ -10,8 +10,9 @@ announcement is up, reads it, dismisses it and quits through the quit button. Ev
 Usage: atspi_play.py PATH_TO_TRIMORRA
 """
 
-import os
+import contextlib
 import ctypes
+import os
 import re
 import shutil
 import signal
@@ -355,12 +356,12 @@ def play(client, game):
     check(status == 0, f"the game ended with status {status}")
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
+@contextlib.contextmanager
+def private_desktop(prefix):
+    """A private desktop (start_desktop) that this process lives in while the block runs: its
+    environment replaces this process's, and everything started in it ends with the block."""
     processes = Processes()
-    home = tempfile.mkdtemp(prefix="trimorra-atspi-")
+    home = tempfile.mkdtemp(prefix=prefix)
 
     # A test runner that gives up on this script stops it with a signal, which may come while
     # a binding runs a Python callback that would swallow an exception: clean up right here.
@@ -374,19 +375,32 @@ def main():
         env = start_desktop(processes, home)
         os.environ.clear()
         os.environ.update(env)
-        switch_accessibility_on()
-        client = Client()
-        game_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        game = processes.start([sys.argv[1]], env=game_env)
-        play(client, game)
+        yield processes, home, env
+    finally:
+        processes.end_all()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+def start_game(processes, env, program):
+    """The game on the private desktop, with its accessibility on from the start."""
+    game_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    return processes.start([program], env=game_env)
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    try:
+        with private_desktop("trimorra-atspi-") as (processes, _home, env):
+            switch_accessibility_on()
+            client = Client()
+            play(client, start_game(processes, env, sys.argv[1]))
         print("played, read and quit through AT-SPI")
         return 0
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1
-    finally:
-        processes.end_all()
-        shutil.rmtree(home, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -11,13 +11,10 @@ Usage: orca_speech.py [--whole-game] PATH_TO_TRIMORRA
 """
 
 import os
-import shutil
-import signal
 import sys
-import tempfile
 import time
 
-from atspi_play import (CELLS, Client, Failure, Processes, check, marks, start_desktop,
+from atspi_play import (CELLS, Client, Failure, check, marks, private_desktop, start_game,
                         switch_accessibility_on, wait_for)
 
 SETTLE_SECONDS = 1.5
@@ -129,54 +126,50 @@ def play(client, game, speech, whole_game):
         print(said(speech), end="")
 
 
+def start_orca(processes, env, speech, logs):
+    """speech-dispatcher writing to `speech`, then Orca; returns the AT-SPI client once Orca
+    has spoken."""
+    home = env["HOME"]
+    config = configure_speech(env, speech)
+    with open(logs["speech-dispatcher"], "w") as log:
+        processes.start(["speech-dispatcher", "--run-single", "--timeout", "0",
+                         "--config-dir", config, "--log-dir", home],
+                        env=env, stdout=log, stderr=log)
+    switch_accessibility_on()
+    with open(logs["orca"], "w") as log:
+        processes.start(["/usr/bin/python3", "-c", ORCA, os.path.join(home, "orca")],
+                        env=env, stdout=log, stderr=log)
+    client = Client()
+    wait_for("Orca to speak", lambda: said(speech), seconds=30)
+    return client
+
+
+def report(failure, speech, logs):
+    print(f"FAIL: {failure}", file=sys.stderr)
+    print(f"--- what Orca said ---\n{said(speech)}", file=sys.stderr)
+    for name, path in logs.items():
+        if os.path.exists(path):
+            with open(path, errors="replace") as log:
+                print(f"--- {name}, last lines ---\n" + "".join(log.readlines()[-20:]),
+                      file=sys.stderr)
+
+
 def main():
     args = [a for a in sys.argv[1:] if a != "--whole-game"]
     whole_game = len(args) != len(sys.argv) - 1
     if len(args) != 1:
         print(__doc__, file=sys.stderr)
         return 2
-    processes = Processes()
-    home = tempfile.mkdtemp(prefix="trimorra-orca-")
-    speech = os.path.join(home, "speech.txt")
-    logs = {}
-
-    def stopped(number, _frame):
-        processes.end_all()
-        shutil.rmtree(home, ignore_errors=True)
-        os._exit(128 + number)
-    for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
-        signal.signal(sig, stopped)
-    try:
-        env = start_desktop(processes, home)
-        os.environ.clear()
-        os.environ.update(env)
-        config = configure_speech(env, speech)
+    with private_desktop("trimorra-orca-") as (processes, home, env):
+        speech = os.path.join(home, "speech.txt")
         logs = {name: os.path.join(home, name + ".log") for name in ("speech-dispatcher", "orca")}
-        with open(logs["speech-dispatcher"], "w") as log:
-            processes.start(["speech-dispatcher", "--run-single", "--timeout", "0",
-                             "--config-dir", config, "--log-dir", home],
-                            env=env, stdout=log, stderr=log)
-        switch_accessibility_on()
-        with open(logs["orca"], "w") as log:
-            processes.start(["/usr/bin/python3", "-c", ORCA, os.path.join(home, "orca")],
-                            env=env, stdout=log, stderr=log)
-        client = Client()
-        wait_for("Orca to speak", lambda: said(speech), seconds=30)
-        game_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        game = processes.start([args[0]], env=game_env)
-        play(client, game, speech, whole_game)
-        return 0
-    except Failure as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        print(f"--- what Orca said ---\n{said(speech)}", file=sys.stderr)
-        for name, path in logs.items():
-            with open(path, errors="replace") as log:
-                print(f"--- {name}, last lines ---\n" + "".join(log.readlines()[-20:]),
-                      file=sys.stderr)
-        return 1
-    finally:
-        processes.end_all()
-        shutil.rmtree(home, ignore_errors=True)
+        try:
+            client = start_orca(processes, env, speech, logs)
+            play(client, start_game(processes, env, args[0]), speech, whole_game)
+            return 0
+        except Failure as failure:
+            report(failure, speech, logs)
+            return 1
 
 
 if __name__ == "__main__":
