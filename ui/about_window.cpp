@@ -16,20 +16,29 @@ namespace trimorra::ui {
 
 namespace {
 
-// The height of one stored line in the font, wrapped at word boundaries to the width.
-qreal WrappedHeight(const QString& line, const QFont& font, qreal width) {
-    QTextLayout layout(line, font);
+// Whether the stored lines, each wrapped at word boundaries to the width, fit in the height
+// below the margin. It stops at the first row that overflows: every row adds to the height,
+// so the rest cannot bring it back, and laying them out would only cost time on a size that
+// is rejected anyway.
+bool LinesFit(const QStringList& lines, const QFont& font, qreal width, qreal height) {
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    qreal height = 0;
-    layout.beginLayout();
-    for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
-        row.setLineWidth(width);
-        height += row.height();
+    qreal used = 0;
+    for (const QString& line : lines) {
+        QTextLayout layout(line, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
+            row.setLineWidth(width);
+            used += row.height();
+            if (used > height) {
+                layout.endLayout();
+                return false;
+            }
+        }
+        layout.endLayout();
     }
-    layout.endLayout();
-    return height;
+    return true;
 }
 
 // The boxes have neither scroll bar nor room to grow, and the lines were set for a face more
@@ -43,11 +52,7 @@ void FitTextToBox(QPlainTextEdit* box, const char* text, QSize size) {
     lines.removeLast();  // the text ends with a break, after which nothing stands
     QFont font = box->font();
     for (; font.pointSizeF() > kSmallestPointSize; font.setPointSizeF(font.pointSizeF() - kStep)) {
-        qreal height = margin;
-        for (const QString& line : lines) {
-            height += WrappedHeight(line, font, size.width() - 2 * margin);
-        }
-        if (height <= size.height()) {
+        if (LinesFit(lines, font, size.width() - 2 * margin, size.height() - margin)) {
             break;
         }
     }
