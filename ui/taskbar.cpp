@@ -101,7 +101,9 @@ void KeepOutOfTaskbar(QWidget& window) {
         return;
     }
     const auto native = static_cast<xcb_window_t>(window.winId());
-    const Atoms atoms = InternAtoms(c);
+    // Atoms live as long as the server, and the program keeps one connection: asking once
+    // spares a round trip on every later showing.
+    static const Atoms atoms = InternAtoms(c);
     if (atoms.state == XCB_ATOM_NONE) {
         return;
     }
