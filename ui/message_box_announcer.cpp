@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include "element_names.h"
 #include "window_place.h"
 
 namespace trimorra::ui {
@@ -33,8 +34,7 @@ protected:
 }  // namespace
 
 void MessageBoxAnnouncer::Announce(std::string_view text) {
-    AnnouncementBox box(QMessageBox::NoIcon, QString::fromUtf8(kTitle),
-                        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+    AnnouncementBox box(QMessageBox::NoIcon, QString::fromUtf8(kTitle), ToQString(text),
                         QMessageBox::Ok, owner_);
     box.setObjectName(QStringLiteral("Announcement"));
     box.setTextFormat(Qt::PlainText);

@@ -1,14 +1,11 @@
 #include "spoken_words.h"
 
 #include "about_text.h"
+#include "element_names.h"
 
 namespace trimorra::ui {
 
 namespace {
-
-QString NameOf(Cell cell) {
-    return QString::fromLatin1(Name(cell).data(), static_cast<qsizetype>(Name(cell).size()));
-}
 
 // The one cell that gained an O, if any.
 const Cell* Answer(const Board& before, const Board& after) {
@@ -27,11 +24,12 @@ QString TurnWords(Cell played, const Board& before, const Board& after) {
         return {};
     }
     // A click on one's own X places nothing: the player passes and the computer plays again.
-    QString words = before.Shows(played, Mark::X)
-                        ? QStringLiteral("Vous passez, %1 est déjà à vous.").arg(NameOf(played))
-                        : QStringLiteral("Vous jouez %1.").arg(NameOf(played));
+    QString words =
+        before.Shows(played, Mark::X)
+            ? QStringLiteral("Vous passez, %1 est déjà à vous.").arg(ToQString(Name(played)))
+            : QStringLiteral("Vous jouez %1.").arg(ToQString(Name(played)));
     if (const Cell* answer = Answer(before, after)) {
-        words += QStringLiteral(" L'ordi joue %1.").arg(NameOf(*answer));
+        words += QStringLiteral(" L'ordi joue %1.").arg(ToQString(Name(*answer)));
     }
     return words;
 }
