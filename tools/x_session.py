@@ -15,6 +15,11 @@ scripts use its command:
     tools/x_session.py stop PID
         ends the session that `start` printed as X_SESSION_PID
 
+Every session is a desktop defined here, not by the machine: a session bus of its own (the
+`bus` argument and `--bus` remain for older callers), a private runtime folder that holds the
+bus's socket, a home and XDG folders of its own, the C.UTF-8 locale, scale 1, and a font
+configuration of its own (tools/font_config.py; DejaVu Sans unless `fonts` names another set).
+
 Window managers: openbox (the default), xfwm4, mutter, metacity. Each process started here
 leads a process group of its own and gets SIGKILL when the process that started it goes, so
 nothing outlives a test that a runner kills; stop() ends the groups in the reverse order.
@@ -33,19 +38,26 @@ import tempfile
 import time
 from dataclasses import dataclass, field
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import font_config  # noqa: E402  (beside this file)
+
 DEADLINE = 20.0  # seconds for anything the session waits for; generous for a loaded CI box
 POLL = 0.05
 PR_SET_PDEATHSIG = 1
 
 # Variables that would move a program off this session's X server, onto another bus or
-# desktop's settings, or change its scale. The session's own values are set after clearing.
+# desktop's settings, or change its scale, locale or fonts. The session's own values are set
+# after clearing.
 FOREIGN_VARIABLES = (
     "WAYLAND_DISPLAY", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS", "SESSION_MANAGER",
     "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "XDG_SESSION_TYPE", "DESKTOP_SESSION",
     "GDK_BACKEND", "GDK_SCALE", "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE",
     "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
     "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI",
+    "LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LC_NUMERIC", "LANGUAGE", "FONTCONFIG_FILE",
+    "FONTCONFIG_PATH",
 )
+LOCALE = "C.UTF-8"  # on every Debian machine, whatever locales it has generated
 
 
 @dataclass(frozen=True)
@@ -96,20 +108,21 @@ def _read_line(stream, what):
 
 
 class XSession:
-    """Xvfb, optionally a session bus, and a window manager, until stop()."""
+    """Xvfb, a session bus and a window manager, until stop()."""
 
-    def __init__(self, wm="openbox", screen="1024x768", bus=False):
+    def __init__(self, wm="openbox", screen="1024x768", bus=True, fonts=font_config.DEFAULT_SET):
         if wm not in WINDOW_MANAGERS:
             raise ValueError(f"unknown window manager {wm!r}; known: {', '.join(WINDOW_MANAGERS)}")
+        del bus  # every session has one: a desktop does, and Qt looks for it
         self.wm = wm
         self.tmp = tempfile.TemporaryDirectory(prefix="trimorra-x-")
         self.processes = []
         self.display = None
         self.bus_address = None
+        self.fonts_conf = font_config.write(os.path.join(self.tmp.name, "fonts"), fonts)
         try:
             self._start_server(screen)
-            if bus:
-                self._start_bus()
+            self._start_bus()
             self._start_window_manager()
         except BaseException:
             self.stop()
@@ -152,8 +165,11 @@ class XSession:
                 raise RuntimeError(f"{error}: {self.log('Xvfb')}") from None
 
     def _start_bus(self):
-        bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--nopidfile",
-                          "--print-address"], stdout=subprocess.PIPE, text=True)
+        # Where a desktop's bus listens, in the session's runtime folder, rather than in /tmp.
+        socket = os.path.join(self._cleared()["XDG_RUNTIME_DIR"], "bus")
+        bus = self.spawn(["dbus-daemon", "--session", f"--address=unix:path={socket}",
+                          "--nofork", "--nopidfile", "--print-address"],
+                         stdout=subprocess.PIPE, text=True)
         self.bus_address = _read_line(bus.stdout, "the session bus address")
 
     def _start_window_manager(self):
@@ -173,6 +189,8 @@ class XSession:
                              ("XDG_DATA_HOME", "data"), ("XDG_RUNTIME_DIR", "runtime")):
             env[name] = os.path.join(home, folder)
             os.makedirs(env[name], mode=0o700, exist_ok=True)
+        env["LANG"] = LOCALE
+        env["FONTCONFIG_FILE"] = self.fonts_conf
         return env
 
     def environment(self):

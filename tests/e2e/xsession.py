@@ -197,8 +197,15 @@ class Game:
 
     def window(self, name, deadline=DEADLINE):
         """The one viewable window of that title, once it is there."""
-        return wait_until(lambda: next(iter(self.windows(name)), None), f'window "{name}"',
-                          deadline)
+        try:
+            return wait_until(lambda: next(iter(self.windows(name)), None),
+                              f'window "{name}"', deadline)
+        except AssertionError as error:
+            state = "running" if self.process.poll() is None else \
+                f"ended with status {self.process.returncode}"
+            raise AssertionError(f"{error}; the game is {state}; its windows: "
+                                 f"{self.windows(viewable=False)}; its output: "
+                                 f"{self.output()[-2000:] or '(none)'}") from None
 
     def wait_exit(self):
         try:
