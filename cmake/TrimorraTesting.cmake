@@ -93,7 +93,7 @@ endfunction()
 function(trimorra_add_e2e_test name)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "SCRIPT;TIMEOUT" "ARGS;ENVIRONMENT")
     if(NOT ARG_TIMEOUT)
-        set(ARG_TIMEOUT 180)
+        set(ARG_TIMEOUT 600)
     endif()
     add_test(NAME ${name} COMMAND ${TRIMORRA_E2E_PYTHON} ${ARG_SCRIPT} ${ARG_ARGS})
     set_tests_properties(${name} PROPERTIES

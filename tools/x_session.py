@@ -41,7 +41,8 @@ from dataclasses import dataclass, field
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import font_config  # noqa: E402  (beside this file)
 
-DEADLINE = 20.0  # seconds for anything the session waits for; generous for a loaded CI box
+DEADLINE = 60.0  # seconds for anything the session waits for; generous for a machine with
+# every core busy, and only ever waited out by a session that fails
 POLL = 0.05
 PR_SET_PDEATHSIG = 1
 

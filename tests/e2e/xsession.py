@@ -23,10 +23,13 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import x_session  # noqa: E402  (the path above first)
 from x_session import FOREIGN_VARIABLES, die_with_parent  # noqa: E402,F401  (tests take them here)
 
-DEADLINE = 10.0  # seconds for anything the tests wait for; generous for a loaded CI box
+# Seconds for anything the tests wait for: generous for a machine with every core busy, since
+# only a failing test waits it out.
+DEADLINE = 30.0
 POLL = 0.05
 POINTER_REST = 0.1  # seconds between moving the pointer and pressing its button
 NEW_WINDOW_REST = 0.5  # seconds between a window's showing and a drag of its title bar
+DRAG_ANSWER = 3.0  # seconds after which a drag that has not moved the window is tried again
 MAIN_TITLE = "Trimorra"
 GAME_TITLES = (MAIN_TITLE, "Infos", "aides (ou comment devenir meilleur)")
 
@@ -153,8 +156,26 @@ class XSession(x_session.XSession):
                 window.height + top + bottom)
 
     def drag_by_title(self, window, dx, dy):
-        """Moves the window by its title bar, as a player drags it, by about (dx, dy). The
-        window takes the focus first: mutter starts no drag on a window without it."""
+        """Moves the window by its title bar, as a player drags it, by about (dx, dy). A
+        window manager that has let the drag pass, as mutter may with a frame it has only just
+        drawn on a busy machine, gets the drag again, until the deadline."""
+        def moved():
+            now = next((w for w in self.windows() if w.id == window.id), None)
+            return now is not None and (now.x, now.y) != (window.x, window.y)
+
+        end = time.monotonic() + DEADLINE
+        while True:
+            self._drag_once(window, dx, dy)
+            try:
+                wait_until(moved, f'"{window.name}" to move', DRAG_ANSWER)
+                return
+            except AssertionError:
+                if time.monotonic() > end:
+                    raise
+
+    def _drag_once(self, window, dx, dy):
+        """One press on the title bar, a move and a release. The window takes the focus first:
+        mutter starts no drag on a window without it."""
         if int(self.run(Tools.probe, "active")) != window.id:
             self.run("xdotool", "windowactivate", str(window.id))
             wait_until(lambda: int(self.run(Tools.probe, "active")) == window.id,
