@@ -22,7 +22,8 @@ LEFT_BY_A_DESKTOP = {
 }
 # What the command inside reports of its desktop, one NAME=VALUE a line.
 DESKTOP_REPORT = """
-echo "runtime=$(stat -c '%a %u' "$XDG_RUNTIME_DIR")"
+echo "runtime=$XDG_RUNTIME_DIR"
+echo "runtime_mode=$(stat -c '%a %u' "$XDG_RUNTIME_DIR")"
 echo "bus=$DBUS_SESSION_BUS_ADDRESS"
 echo "bus_answers=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
     org.freedesktop.DBus.GetId >/dev/null && echo yes)"
@@ -59,8 +60,9 @@ class XSessionCommandTest(unittest.TestCase):
         self.assertEqual(done.returncode, 0, done.stderr)
         seen = dict(line.split("=", 1) for line in done.stdout.splitlines() if "=" in line)
         # A private runtime folder, and the bus listening in it, answering.
-        self.assertEqual(seen["runtime"], f"700 {os.getuid()}")
-        self.assertRegex(seen["bus"], r"^unix:path=/tmp/trimorra-x-[^/]+/runtime/bus[,;]")
+        self.assertEqual(seen["runtime_mode"], f"700 {os.getuid()}")
+        self.assertNotEqual(seen["runtime"], os.environ.get("XDG_RUNTIME_DIR"))
+        self.assertTrue(seen["bus"].startswith(f"unix:path={seen['runtime']}/bus,"), seen)
         self.assertEqual(seen["bus_answers"], "yes", done.stderr)
         # Whatever the machine's default face: DejaVu Sans, the session's font set.
         self.assertEqual(seen["sans"], "DejaVu Sans")
