@@ -222,11 +222,19 @@ class Game:
             return wait_until(lambda: next(iter(self.windows(name)), None),
                               f'window "{name}"', deadline)
         except AssertionError as error:
-            state = "running" if self.process.poll() is None else \
-                f"ended with status {self.process.returncode}"
-            raise AssertionError(f"{error}; the game is {state}; its windows: "
-                                 f"{self.windows(viewable=False)}; its output: "
-                                 f"{self.output()[-2000:] or '(none)'}") from None
+            raise AssertionError(f"{error}; {self.state()}") from None
+
+    def state(self):
+        """What the game and the window manager are doing, for a failure message."""
+        game = "runs" if self.process.poll() is None else \
+            f"ended with status {self.process.returncode}"
+        program = x_session.WINDOW_MANAGERS[self.session.wm].argv[0]
+        manager = next((p for p in self.session.processes if p.args[0] == program), None)
+        manager = "runs" if manager and manager.poll() is None else "has ended"
+        windows = [(w, self.session.props(w)) for w in self.windows(viewable=False)]
+        return (f"the game {game}, the window manager {manager}; the game's windows and what "
+                f"the manager says of them: {windows}; the game's output: "
+                f"{self.output()[-2000:] or '(none)'}")
 
     def wait_exit(self):
         try:
