@@ -120,6 +120,7 @@ class XSession:
         self.processes = []
         self.display = None
         self.bus_address = None
+        self.manager = None
         self.fonts_conf = font_config.write(os.path.join(self.tmp.name, "fonts"), fonts)
         try:
             self._start_server(screen)
@@ -178,8 +179,21 @@ class XSession:
         argv = list(manager.argv)
         if manager.needs_bus and not self.bus_address:
             argv = ["dbus-run-session", "--"] + argv
-        self.spawn(argv, env=dict(self.environment(), **manager.env), log_name=self.wm)
+        self.manager = self.spawn(argv, env=dict(self.environment(), **manager.env),
+                                  log_name=self.wm)
         wait_until(self.manager_name, f"{self.wm} to manage the screen")
+
+    def ensure_window_manager(self):
+        """Starts the window manager again if it has ended, as a desktop's session manager
+        does, and returns the status it ended with; None while it runs. metacity, for one,
+        ends on an X error about a window that went away under it, which a busy machine makes
+        likelier."""
+        if self.manager is None or self.manager.poll() is None:
+            return None
+        status = self.manager.returncode
+        self.processes.remove(self.manager)
+        self._start_window_manager()
+        return status
 
     def _cleared(self):
         env = {k: v for k, v in os.environ.items() if k not in FOREIGN_VARIABLES}

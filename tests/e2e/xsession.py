@@ -197,7 +197,13 @@ class XSession(x_session.XSession):
         self.run(Tools.probe, "close", str(window.id))
 
     def launch_game(self, **env):
-        """Starts the game, with `env` added to the session's environment."""
+        """Starts the game, with `env` added to the session's environment, under a window
+        manager that runs: one that has ended since the last game is started again, and the
+        test's output says so."""
+        ended = self.ensure_window_manager()
+        if ended is not None:
+            print(f"  {self.wm} had ended with status {ended}; started again: "
+                  f"{self.log(self.wm)[-1000:]}", file=sys.stderr)
         # Each game writes a log of its own, so a failure shows only that game's output.
         log_name = f"game-{len(self.processes)}"
         process = self.spawn([Tools.game], env=dict(self.environment(), **env),
@@ -228,8 +234,7 @@ class Game:
         """What the game and the window manager are doing, for a failure message."""
         game = "runs" if self.process.poll() is None else \
             f"ended with status {self.process.returncode}"
-        program = x_session.WINDOW_MANAGERS[self.session.wm].argv[0]
-        manager = next((p for p in self.session.processes if p.args[0] == program), None)
+        manager = self.session.manager
         manager = "runs" if manager and manager.poll() is None else "has ended"
         windows = [(w, self.session.props(w)) for w in self.windows(viewable=False)]
         return (f"the game {game}, the window manager {manager}; the game's windows and what "
