@@ -59,6 +59,8 @@ FOREIGN_VARIABLES = (
     "FONTCONFIG_PATH",
 )
 LOCALE = "C.UTF-8"  # on every Debian machine, whatever locales it has generated
+READY_TITLE = "x-session-ready"  # the window that shows the window manager at work
+READY_ANSWER = 5.0  # seconds after which the window is mapped again
 
 
 @dataclass(frozen=True)
@@ -182,6 +184,27 @@ class XSession:
         self.manager = self.spawn(argv, env=dict(self.environment(), **manager.env),
                                   log_name=self.wm)
         wait_until(self.manager_name, f"{self.wm} to manage the screen")
+        self._wait_until_managing()
+
+    def _wait_until_managing(self):
+        """Returns once the window manager has taken on a window of its own. A manager names
+        itself on the screen before it has read its settings and taken on the windows already
+        there; on a busy machine a window mapped in between may never be taken on. A window
+        not taken on within READY_ANSWER is mapped again, until the deadline."""
+        end = time.monotonic() + DEADLINE
+        while True:
+            window = self.spawn(["xmessage", "-title", READY_TITLE, "-geometry", "+0+0", "ready"],
+                                log_name="xmessage")
+            try:
+                wait_until(lambda: "Normal" in self._xprop("-name", READY_TITLE, "WM_STATE"),
+                           f"{self.wm} to take on a window", READY_ANSWER)
+                return
+            except AssertionError:
+                if time.monotonic() > end:
+                    raise
+            finally:
+                _end_group(window)
+                self.processes.remove(window)
 
     def ensure_window_manager(self):
         """Starts the window manager again if it has ended, as a desktop's session manager
