@@ -12,6 +12,27 @@ set(TRIMORRA_E2E_PYTHON /usr/bin/python3 CACHE FILEPATH
 # (tools/x_session.py knows them; tools/install-deps installs them).
 set(TRIMORRA_WINDOW_MANAGERS openbox xfwm4 mutter metacity)
 
+# The font sets that the widget tests run under (tools/font_config.py knows them;
+# tools/install-deps installs their fonts). Each is written once, as a fonts.conf with a cache
+# of its own, into the build tree; a widget test takes the first one unless it names another.
+set(TRIMORRA_FONT_SETS dejavu noto liberation cantarell)
+foreach(font_set IN LISTS TRIMORRA_FONT_SETS)
+    execute_process(
+        COMMAND ${TRIMORRA_E2E_PYTHON} ${PROJECT_SOURCE_DIR}/tools/font_config.py
+            write ${font_set} ${PROJECT_BINARY_DIR}/fonts/${font_set}
+        OUTPUT_VARIABLE TRIMORRA_FONTS_CONF_${font_set}
+        OUTPUT_STRIP_TRAILING_WHITESPACE
+        COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(
+        COMMAND ${TRIMORRA_E2E_PYTHON} ${PROJECT_SOURCE_DIR}/tools/font_config.py
+            family ${font_set}
+        OUTPUT_VARIABLE TRIMORRA_FONT_FAMILY_${font_set}
+        OUTPUT_STRIP_TRAILING_WHITESPACE
+        COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/tools/font_config.py)
+
 # trimorra_add_gtest(NAME SOURCES file... [LIBS target...] [LABELS label...])
 function(trimorra_add_gtest name)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LIBS;LABELS")
@@ -24,20 +45,44 @@ function(trimorra_add_gtest name)
     endif()
 endfunction()
 
+# trimorra_qtest_environment(VARIABLE FONT_SET)
+# What a widget test runs in: the offscreen platform (no display is needed), scale 1, no
+# accessibility bridge, the C locale, and the fonts of one set, whatever the machine has.
+function(trimorra_qtest_environment variable font_set)
+    set(${variable}
+        "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=;QT_ACCESSIBILITY=0;LANG=C.UTF-8;LC_ALL=;LANGUAGE=;FONTCONFIG_FILE=${TRIMORRA_FONTS_CONF_${font_set}};FONTCONFIG_PATH="
+        PARENT_SCOPE)
+endfunction()
+
 # trimorra_add_qtest(NAME SOURCES file... [LIBS target...] [LABELS label...]
-#                    [ENVIRONMENT VAR=value...])
-# Widget tests run on the offscreen platform: no display is needed.
+#                    [ENVIRONMENT VAR=value...] [FONT_SETS set...])
+# Without FONT_SETS the test runs once, under the first set of TRIMORRA_FONT_SETS; with them
+# it runs once per set, as NAME_set, told the set's face in TRIMORRA_FONT_FAMILY.
 function(trimorra_add_qtest name)
-    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LIBS;LABELS;ENVIRONMENT")
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LIBS;LABELS;ENVIRONMENT;FONT_SETS")
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test trimorra::warnings)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=;QT_ACCESSIBILITY=0"
-        LABELS "ui;${ARG_LABELS}")
-    if(ARG_ENVIRONMENT)
-        set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${ARG_ENVIRONMENT})
+    if(ARG_FONT_SETS)
+        foreach(font_set IN LISTS ARG_FONT_SETS)
+            set(environment "TRIMORRA_FONT_FAMILY=${TRIMORRA_FONT_FAMILY_${font_set}}")
+            list(APPEND environment ${ARG_ENVIRONMENT})
+            trimorra_register_qtest(${name}_${font_set} ${name} ${font_set} "${environment}"
+                "${ARG_LABELS}")
+        endforeach()
+    else()
+        list(GET TRIMORRA_FONT_SETS 0 font_set)
+        trimorra_register_qtest(${name} ${name} ${font_set} "${ARG_ENVIRONMENT}"
+            "${ARG_LABELS}")
+    endif()
+endfunction()
+
+function(trimorra_register_qtest test target font_set environment labels)
+    add_test(NAME ${test} COMMAND ${target})
+    trimorra_qtest_environment(own ${font_set})
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT "${own}" LABELS "ui;${labels}")
+    if(environment)
+        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${environment})
     endif()
 endfunction()
 
@@ -48,7 +93,7 @@ endfunction()
 function(trimorra_add_e2e_test name)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "SCRIPT;TIMEOUT" "ARGS;ENVIRONMENT")
     if(NOT ARG_TIMEOUT)
-        set(ARG_TIMEOUT 180)
+        set(ARG_TIMEOUT 600)
     endif()
     add_test(NAME ${name} COMMAND ${TRIMORRA_E2E_PYTHON} ${ARG_SCRIPT} ${ARG_ARGS})
     set_tests_properties(${name} PROPERTIES

@@ -15,6 +15,11 @@ scripts use its command:
     tools/x_session.py stop PID
         ends the session that `start` printed as X_SESSION_PID
 
+Every session is a desktop defined here, not by the machine: a session bus of its own (the
+`bus` argument and `--bus` remain for older callers), a private runtime folder that holds the
+bus's socket, a home and XDG folders of its own, the C.UTF-8 locale, scale 1, and a font
+configuration of its own (tools/font_config.py; DejaVu Sans unless `fonts` names another set).
+
 Window managers: openbox (the default), xfwm4, mutter, metacity. Each process started here
 leads a process group of its own and gets SIGKILL when the process that started it goes, so
 nothing outlives a test that a runner kills; stop() ends the groups in the reverse order.
@@ -33,19 +38,29 @@ import tempfile
 import time
 from dataclasses import dataclass, field
 
-DEADLINE = 20.0  # seconds for anything the session waits for; generous for a loaded CI box
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import font_config  # noqa: E402  (beside this file)
+
+DEADLINE = 60.0  # seconds for anything the session waits for; generous for a machine with
+# every core busy, and only ever waited out by a session that fails
 POLL = 0.05
 PR_SET_PDEATHSIG = 1
 
 # Variables that would move a program off this session's X server, onto another bus or
-# desktop's settings, or change its scale. The session's own values are set after clearing.
+# desktop's settings, or change its scale, locale or fonts. The session's own values are set
+# after clearing.
 FOREIGN_VARIABLES = (
     "WAYLAND_DISPLAY", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS", "SESSION_MANAGER",
     "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "XDG_SESSION_TYPE", "DESKTOP_SESSION",
     "GDK_BACKEND", "GDK_SCALE", "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE",
     "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
     "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI",
+    "LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LC_NUMERIC", "LANGUAGE", "FONTCONFIG_FILE",
+    "FONTCONFIG_PATH",
 )
+LOCALE = "C.UTF-8"  # on every Debian machine, whatever locales it has generated
+READY_TITLE = "x-session-ready"  # the window that shows the window manager at work
+READY_ANSWER = 5.0  # seconds after which the window is mapped again
 
 
 @dataclass(frozen=True)
@@ -96,20 +111,22 @@ def _read_line(stream, what):
 
 
 class XSession:
-    """Xvfb, optionally a session bus, and a window manager, until stop()."""
+    """Xvfb, a session bus and a window manager, until stop()."""
 
-    def __init__(self, wm="openbox", screen="1024x768", bus=False):
+    def __init__(self, wm="openbox", screen="1024x768", bus=True, fonts=font_config.DEFAULT_SET):
         if wm not in WINDOW_MANAGERS:
             raise ValueError(f"unknown window manager {wm!r}; known: {', '.join(WINDOW_MANAGERS)}")
+        del bus  # every session has one: a desktop does, and Qt looks for it
         self.wm = wm
         self.tmp = tempfile.TemporaryDirectory(prefix="trimorra-x-")
         self.processes = []
         self.display = None
         self.bus_address = None
+        self.manager = None
+        self.fonts_conf = font_config.write(os.path.join(self.tmp.name, "fonts"), fonts)
         try:
             self._start_server(screen)
-            if bus:
-                self._start_bus()
+            self._start_bus()
             self._start_window_manager()
         except BaseException:
             self.stop()
@@ -152,8 +169,11 @@ class XSession:
                 raise RuntimeError(f"{error}: {self.log('Xvfb')}") from None
 
     def _start_bus(self):
-        bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--nopidfile",
-                          "--print-address"], stdout=subprocess.PIPE, text=True)
+        # Where a desktop's bus listens, in the session's runtime folder, rather than in /tmp.
+        socket = os.path.join(self._cleared()["XDG_RUNTIME_DIR"], "bus")
+        bus = self.spawn(["dbus-daemon", "--session", f"--address=unix:path={socket}",
+                          "--nofork", "--nopidfile", "--print-address"],
+                         stdout=subprocess.PIPE, text=True)
         self.bus_address = _read_line(bus.stdout, "the session bus address")
 
     def _start_window_manager(self):
@@ -161,8 +181,42 @@ class XSession:
         argv = list(manager.argv)
         if manager.needs_bus and not self.bus_address:
             argv = ["dbus-run-session", "--"] + argv
-        self.spawn(argv, env=dict(self.environment(), **manager.env), log_name=self.wm)
+        self.manager = self.spawn(argv, env=dict(self.environment(), **manager.env),
+                                  log_name=self.wm)
         wait_until(self.manager_name, f"{self.wm} to manage the screen")
+        self._wait_until_managing()
+
+    def _wait_until_managing(self):
+        """Returns once the window manager has taken on a window of its own. A manager names
+        itself on the screen before it has read its settings and taken on the windows already
+        there; on a busy machine a window mapped in between may never be taken on. A window
+        not taken on within READY_ANSWER is mapped again, until the deadline."""
+        end = time.monotonic() + DEADLINE
+        while True:
+            window = self.spawn(["xmessage", "-title", READY_TITLE, "-geometry", "+0+0", "ready"],
+                                log_name="xmessage")
+            try:
+                wait_until(lambda: "Normal" in self._xprop("-name", READY_TITLE, "WM_STATE"),
+                           f"{self.wm} to take on a window", READY_ANSWER)
+                return
+            except AssertionError:
+                if time.monotonic() > end:
+                    raise
+            finally:
+                _end_group(window)
+                self.processes.remove(window)
+
+    def ensure_window_manager(self):
+        """Starts the window manager again if it has ended, as a desktop's session manager
+        does, and returns the status it ended with; None while it runs. metacity, for one,
+        ends on an X error about a window that went away under it, which a busy machine makes
+        likelier."""
+        if self.manager is None or self.manager.poll() is None:
+            return None
+        status = self.manager.returncode
+        self.processes.remove(self.manager)
+        self._start_window_manager()
+        return status
 
     def _cleared(self):
         env = {k: v for k, v in os.environ.items() if k not in FOREIGN_VARIABLES}
@@ -173,6 +227,8 @@ class XSession:
                              ("XDG_DATA_HOME", "data"), ("XDG_RUNTIME_DIR", "runtime")):
             env[name] = os.path.join(home, folder)
             os.makedirs(env[name], mode=0o700, exist_ok=True)
+        env["LANG"] = LOCALE
+        env["FONTCONFIG_FILE"] = self.fonts_conf
         return env
 
     def environment(self):

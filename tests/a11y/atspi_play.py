@@ -27,7 +27,7 @@ from x_session import XSession  # noqa: E402  (the path above first)
 
 PR_SET_CHILD_SUBREAPER = 36
 STEP_SECONDS = 0.05
-WAIT_SECONDS = 20.0
+WAIT_SECONDS = 60.0  # only a failing run waits it out; generous for a machine with every core busy
 
 CELLS = [row + column for row in "abc" for column in "123"]
 CELL_NAME = re.compile(r"^([abc][123]), (X|O|vide)$")

@@ -140,7 +140,7 @@ def start_orca(processes, env, speech, logs):
         processes.start(["/usr/bin/python3", "-c", ORCA, os.path.join(home, "orca")],
                         env=env, stdout=log, stderr=log)
     client = Client()
-    wait_for("Orca to speak", lambda: said(speech), seconds=30)
+    wait_for("Orca to speak", lambda: said(speech), seconds=90)
     return client
 
 

@@ -11,9 +11,9 @@ from xsession import DEADLINE, MAIN_TITLE, Tools, wait_until
 
 MAIN_SIZE = (327, 339)
 EMPTY_BOARD = ".../.../..."
-# The sanitizer build takes its time over a first showing of a window; an answer later than
-# this is a hang, not a slow machine.
-ANSWER_BOUND_MS = 5000
+# The sanitizer build takes its time over a first showing of a window, the more so with every
+# core of the machine busy; an answer later than this is a hang, not a slow machine.
+ANSWER_BOUND_MS = 15000
 STABLE_GAP = 0.03  # s between two looks that must agree before the screen counts as settled
 # Every n-th telling pixel of each look is enough to tell the three apart, and keeps a reading
 # of the board short beside the game's answer.

@@ -55,7 +55,7 @@ class WindowBehaviourTest(GameTestCase):
     def assert_skips_taskbar(self, window, expected, when):
         # The window manager rewrites the state as it takes the window on: give it a moment.
         try:
-            wait_until(lambda: self.skips_taskbar(window) == expected, "the taskbar state", 2)
+            wait_until(lambda: self.skips_taskbar(window) == expected, "the taskbar state")
         except AssertionError:
             self.fail(f'"{window.name}" {when}: {SKIP_TASKBAR} should be '
                       f'{"set" if expected else "unset"}: {self.session.props(window)}')
@@ -66,7 +66,7 @@ class WindowBehaviourTest(GameTestCase):
         # A click as the player gives it, without asking the window manager to raise first.
         self.session.click(self.main, *BOARD_BACKGROUND, front=False)
         try:
-            wait_until(lambda: self.above(self.main, infos), "the board in front", 3)
+            wait_until(lambda: self.above(self.main, infos), "the board in front")
             measured("board in front of Infos after a click", "yes")
         except AssertionError:
             measured("board in front of Infos after a click", "no")

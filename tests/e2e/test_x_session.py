@@ -1,6 +1,7 @@
 """tools/x_session.py as shell scripts use it: `run` hands on the command's status inside a
-managed display, clears the variables that would lead a program elsewhere, and `start` leaves
-a session behind that `stop` ends completely."""
+managed display, clears the variables that would lead a program elsewhere, gives it a desktop
+of the session's own (bus, runtime folder, locale, fonts), and `start` leaves a session behind
+that `stop` ends completely."""
 
 import os
 import subprocess
@@ -16,13 +17,24 @@ COMMAND = os.path.join(TOOLS, "x_session.py")
 LEFT_BY_A_DESKTOP = {
     "WAYLAND_DISPLAY": "wayland-9", "QT_SCALE_FACTOR": "3", "QT_QPA_PLATFORM": "wayland",
     "DBUS_SESSION_BUS_ADDRESS": "unix:path=/nowhere", "XDG_CURRENT_DESKTOP": "GNOME",
-    "QT_QPA_PLATFORMTHEME": "gtk3", "XAUTHORITY": "/nowhere",
+    "QT_QPA_PLATFORMTHEME": "gtk3", "XAUTHORITY": "/nowhere", "LC_ALL": "fr_CA.UTF-8",
+    "FONTCONFIG_FILE": "/nowhere/fonts.conf",
 }
+# What the command inside reports of its desktop, one NAME=VALUE a line.
+DESKTOP_REPORT = """
+echo "runtime=$XDG_RUNTIME_DIR"
+echo "runtime_mode=$(stat -c '%a %u' "$XDG_RUNTIME_DIR")"
+echo "bus=$DBUS_SESSION_BUS_ADDRESS"
+echo "bus_answers=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+    org.freedesktop.DBus.GetId >/dev/null && echo yes)"
+echo "sans=$(fc-match -f '%{family}' sans-serif)"
+echo "locale=$LANG"
+"""
 
 
 def x_session(*args, env=None):
     return subprocess.run([sys.executable, COMMAND, *args], capture_output=True, text=True,
-                          timeout=60, env=env)
+                          timeout=120, env=env)
 
 
 class XSessionCommandTest(unittest.TestCase):
@@ -42,23 +54,75 @@ class XSessionCommandTest(unittest.TestCase):
         self.assertEqual(seen.get("QT_QPA_PLATFORM"), "xcb")
         self.assertTrue(seen.get("DISPLAY", "").startswith(":"), seen.get("DISPLAY"))
 
+    def test_run_gives_a_desktop_of_the_sessions_own(self):
+        done = x_session("run", "--", "sh", "-c", DESKTOP_REPORT,
+                         env=dict(os.environ, **LEFT_BY_A_DESKTOP))
+        self.assertEqual(done.returncode, 0, done.stderr)
+        seen = dict(line.split("=", 1) for line in done.stdout.splitlines() if "=" in line)
+        # A private runtime folder, and the bus listening in it, answering.
+        self.assertEqual(seen["runtime_mode"], f"700 {os.getuid()}")
+        self.assertNotEqual(seen["runtime"], os.environ.get("XDG_RUNTIME_DIR"))
+        self.assertTrue(seen["bus"].startswith(f"unix:path={seen['runtime']}/bus,"), seen)
+        self.assertEqual(seen["bus_answers"], "yes", done.stderr)
+        # Whatever the machine's default face: DejaVu Sans, the session's font set.
+        self.assertEqual(seen["sans"], "DejaVu Sans")
+        self.assertEqual(seen["locale"], "C.UTF-8")
+
     def test_start_leaves_a_session_that_stop_ends(self):
         started = x_session("start")
         self.assertEqual(started.returncode, 0, started.stderr)
         exports = dict(line.removeprefix("export ").split("=", 1)
                        for line in started.stdout.splitlines() if line.startswith("export "))
         pid, display = int(exports["X_SESSION_PID"]), exports["DISPLAY"]
-        socket = f"/tmp/.X11-unix/X{display[1:]}"
         try:
+            server, socket = server_of(pid), socket_of(display)
             probe = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
                                    env=dict(os.environ, DISPLAY=display), capture_output=True,
-                                   text=True, timeout=10)
+                                   text=True, timeout=60)
             self.assertIn("window id", probe.stdout, probe.stderr)
         finally:
             stopped = x_session("stop", str(pid))
         self.assertEqual(stopped.returncode, 0, stopped.stderr)
         self.assertFalse(os.path.exists(f"/proc/{pid}"))
-        wait_until(lambda: not os.path.exists(socket), "the X server to go", 5)
+        # On a shared machine another server may take the display number at once: the check
+        # is that this server's process and its own socket are gone, not the number.
+        wait_until(lambda: not is_running(server), "the X server to end", 30)
+        self.assertNotEqual(socket_of(display), socket, "the server's socket is left")
+
+
+def stat_fields(pid):
+    """(command name, state, parent) of a process, or None when there is none."""
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            text = stat.read()
+    except (FileNotFoundError, ProcessLookupError):
+        return None
+    name = text[text.index("(") + 1:text.rindex(")")]
+    state, parent = text[text.rindex(")") + 2:].split()[:2]
+    return name, state, int(parent)
+
+
+def server_of(keeper):
+    """The process id of the Xvfb that the session's keeper started."""
+    for entry in os.listdir("/proc"):
+        if entry.isdigit() and stat_fields(entry) and stat_fields(entry)[::2] == ("Xvfb", keeper):
+            return int(entry)
+    raise AssertionError(f"no Xvfb under the session {keeper}")
+
+
+def socket_of(display):
+    """The socket file of the display and what tells it from a later one of the same name."""
+    try:
+        info = os.stat(f"/tmp/.X11-unix/X{display[1:]}")
+        return info.st_ino, info.st_ctime_ns
+    except FileNotFoundError:
+        return None
+
+
+def is_running(pid):
+    """Whether the process runs: a zombie has ended, only its parent has not reaped it."""
+    fields = stat_fields(pid)
+    return fields is not None and fields[1] != "Z"
 
 
 if __name__ == "__main__":

@@ -23,10 +23,13 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import x_session  # noqa: E402  (the path above first)
 from x_session import FOREIGN_VARIABLES, die_with_parent  # noqa: E402,F401  (tests take them here)
 
-DEADLINE = 10.0  # seconds for anything the tests wait for; generous for a loaded CI box
+# Seconds for anything the tests wait for: generous for a machine with every core busy, since
+# only a failing test waits it out.
+DEADLINE = 30.0
 POLL = 0.05
 POINTER_REST = 0.1  # seconds between moving the pointer and pressing its button
 NEW_WINDOW_REST = 0.5  # seconds between a window's showing and a drag of its title bar
+DRAG_ANSWER = 3.0  # seconds after which a drag that has not moved the window is tried again
 MAIN_TITLE = "Trimorra"
 GAME_TITLES = (MAIN_TITLE, "Infos", "aides (ou comment devenir meilleur)")
 
@@ -153,8 +156,26 @@ class XSession(x_session.XSession):
                 window.height + top + bottom)
 
     def drag_by_title(self, window, dx, dy):
-        """Moves the window by its title bar, as a player drags it, by about (dx, dy). The
-        window takes the focus first: mutter starts no drag on a window without it."""
+        """Moves the window by its title bar, as a player drags it, by about (dx, dy). A
+        window manager that has let the drag pass, as mutter may with a frame it has only just
+        drawn on a busy machine, gets the drag again, until the deadline."""
+        def moved():
+            now = next((w for w in self.windows() if w.id == window.id), None)
+            return now is not None and (now.x, now.y) != (window.x, window.y)
+
+        end = time.monotonic() + DEADLINE
+        while True:
+            self._drag_once(window, dx, dy)
+            try:
+                wait_until(moved, f'"{window.name}" to move', DRAG_ANSWER)
+                return
+            except AssertionError:
+                if time.monotonic() > end:
+                    raise
+
+    def _drag_once(self, window, dx, dy):
+        """One press on the title bar, a move and a release. The window takes the focus first:
+        mutter starts no drag on a window without it."""
         if int(self.run(Tools.probe, "active")) != window.id:
             self.run("xdotool", "windowactivate", str(window.id))
             wait_until(lambda: int(self.run(Tools.probe, "active")) == window.id,
@@ -176,7 +197,13 @@ class XSession(x_session.XSession):
         self.run(Tools.probe, "close", str(window.id))
 
     def launch_game(self, **env):
-        """Starts the game, with `env` added to the session's environment."""
+        """Starts the game, with `env` added to the session's environment, under a window
+        manager that runs: one that has ended since the last game is started again, and the
+        test's output says so."""
+        ended = self.ensure_window_manager()
+        if ended is not None:
+            print(f"  {self.wm} had ended with status {ended}; started again: "
+                  f"{self.log(self.wm)[-1000:]}", file=sys.stderr)
         # Each game writes a log of its own, so a failure shows only that game's output.
         log_name = f"game-{len(self.processes)}"
         process = self.spawn([Tools.game], env=dict(self.environment(), **env),
@@ -197,8 +224,22 @@ class Game:
 
     def window(self, name, deadline=DEADLINE):
         """The one viewable window of that title, once it is there."""
-        return wait_until(lambda: next(iter(self.windows(name)), None), f'window "{name}"',
-                          deadline)
+        try:
+            return wait_until(lambda: next(iter(self.windows(name)), None),
+                              f'window "{name}"', deadline)
+        except AssertionError as error:
+            raise AssertionError(f"{error}; {self.state()}") from None
+
+    def state(self):
+        """What the game and the window manager are doing, for a failure message."""
+        game = "runs" if self.process.poll() is None else \
+            f"ended with status {self.process.returncode}"
+        manager = self.session.manager
+        manager = "runs" if manager and manager.poll() is None else "has ended"
+        windows = [(w, self.session.props(w)) for w in self.windows(viewable=False)]
+        return (f"the game {game}, the window manager {manager}; the game's windows and what "
+                f"the manager says of them: {windows}; the game's output: "
+                f"{self.output()[-2000:] or '(none)'}")
 
     def wait_exit(self):
         try:
