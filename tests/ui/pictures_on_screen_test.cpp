@@ -8,6 +8,7 @@
 #include <QTest>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "about_window.h"
@@ -35,16 +36,20 @@ QImage PictureFile(const QString& name, qreal ratio) {
         .convertToFormat(QImage::Format_ARGB32);
 }
 
-// The opaque pixels of the picture that the shot does not show at `at`, in device pixels.
-int Mismatches(const QImage& shot, QPoint at, const QImage& picture) {
+// The opaque pixels of the picture that the shot does not show at `at`, in device pixels,
+// leaving out the points of the shot that `skip` names.
+int Mismatches(const QImage& shot, QPoint at, const QImage& picture,
+               const std::function<bool(QPoint)>& skip = {}) {
     if (!shot.rect().contains(QRect(at, picture.size()))) {
         return picture.width() * picture.height();
     }
     int wrong = 0;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
+            const QPoint device = at + QPoint(x, y);
             const QRgb p = picture.pixel(x, y);
-            wrong += qAlpha(p) == 255 && shot.pixel(at + QPoint(x, y)) != p ? 1 : 0;
+            const bool counted = qAlpha(p) == 255 && !(skip && skip(device));
+            wrong += counted && shot.pixel(device) != p ? 1 : 0;
         }
     }
     return wrong;
@@ -57,25 +62,6 @@ bool UnderALine(QPointF at) {
     constexpr double kBand = 2.5;
     const auto near = [](double a, double b) { return std::abs(a - b) < kBand; };
     return near(at.x(), 112) || near(at.x(), 216) || near(at.y(), 104) || near(at.y(), 200);
-}
-
-// Mismatches() leaving out the pixels under the grid lines.
-int MismatchesOffTheLines(const QImage& shot, QPoint at, const QImage& picture, qreal ratio) {
-    if (!shot.rect().contains(QRect(at, picture.size()))) {
-        return picture.width() * picture.height();
-    }
-    int wrong = 0;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            const QPoint device = at + QPoint(x, y);
-            const QRgb p = picture.pixel(x, y);
-            wrong +=
-                qAlpha(p) == 255 && !UnderALine(QPointF(device) / ratio) && shot.pixel(device) != p
-                    ? 1
-                    : 0;
-        }
-    }
-    return wrong;
 }
 
 }  // namespace
@@ -202,7 +188,10 @@ private Q_SLOTS:
         const QImage picture = PictureFile(file, ratio_);
         QVERIFY(!picture.isNull());
         const QImage shot = Rgb(empty.grab());
-        QCOMPARE(MismatchesOffTheLines(shot, topLeft * ratio_, picture, ratio_), 0);
+        const auto underALine = [this](QPoint device) {
+            return UnderALine(QPointF(device) / ratio_);
+        };
+        QCOMPARE(Mismatches(shot, topLeft * ratio_, picture, underALine), 0);
     }
 
     void picturesAreTheirFiles() {
