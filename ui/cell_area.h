@@ -16,7 +16,7 @@ class CellArea : public QWidget {
 
 public:
     // `closing_click` is the way the last announcement was closed, shared by the board's cells
-    // and forgotten at the first press on any of them: a double click has two presses.
+    // and forgotten at the first mouse press on any of them: a double click has two presses.
     CellArea(Cell cell, ClosingClick& closing_click, QWidget* parent);
 
     Cell cell() const { return cell_; }
