@@ -6,12 +6,14 @@
 
 namespace trimorra::ui {
 
-CellArea::CellArea(Cell cell, QWidget* parent) : QWidget(parent), cell_(cell) {
+CellArea::CellArea(Cell cell, ClosingClick& closing_click, QWidget* parent)
+    : QWidget(parent), cell_(cell), closing_click_(closing_click) {
     setObjectName(ToQString(Name(cell)));
 }
 
 void CellArea::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton && !closing_click_.Continues(*event);
+    closing_click_ = ClosingClick();
     event->accept();
 }
 

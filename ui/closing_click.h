@@ -1,25 +1,33 @@
 #pragma once
 
 #include <QObject>
+#include <QPointF>
 #include <optional>
 
-class QInputEvent;
+class QMouseEvent;
 
 namespace trimorra::ui {
 
 // The click that closed an announcement, if a click did: the release of a mouse button on one of
-// its buttons. A press that follows it within the toolkit's double-click interval is the second
-// half of the same gesture, a double click on OK, and not a new move.
+// its buttons. The next press, if it follows within the toolkit's double-click interval and
+// distance, is the second half of the same gesture, a double click on OK, and not a new move.
 class ClosingClick {
 public:
     ClosingClick() = default;
-    explicit ClosingClick(quint64 release_time) : release_time_(release_time) {}
+    ClosingClick(quint64 release_time, QPointF release_place)
+        : release_(Release{release_time, release_place}) {}
 
+    // Whether the press is close enough to the release, in time and on the screen, to be the
+    // second click of a double click: the toolkit's own rule, each axis within the distance.
     // Compares input event timestamps, the window system's clock, with no timer involved.
-    bool Continues(const QInputEvent& press) const;
+    bool Continues(const QMouseEvent& press) const;
 
 private:
-    std::optional<quint64> release_time_;
+    struct Release {
+        quint64 time;
+        QPointF place;  // global, in device-independent pixels, as the toolkit compares them
+    };
+    std::optional<Release> release_;
 };
 
 // Watches the program's input while it lives, which is meant to be the span of one modal

@@ -100,9 +100,7 @@ void Form1::Announce(std::string_view text) {
     ++endings_;
     const ClosingClickWatch watch;
     announcer_.Announce(text);
-    for (CellArea* area : findChildren<CellArea*>(Qt::FindDirectChildrenOnly)) {
-        area->FollowClosingClick(watch.Result());
-    }
+    closing_click_ = watch.Result();
 }
 
 void Form1::CellClick(Cell cell) {
@@ -125,7 +123,7 @@ void Form1::ShowBoard() {
 
 void Form1::CreateCells() {
     for (Cell cell : kBoardOrder) {
-        auto* area = new CellArea(cell, this);
+        auto* area = new CellArea(cell, closing_click_, this);
         connect(area, &CellArea::clicked, this, kCellHandlers[Index(cell)]);
 
         auto* o = new PictureBox(Picture::MarkO, this);

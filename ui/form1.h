@@ -5,6 +5,7 @@
 
 #include "announcer.h"
 #include "cell.h"
+#include "closing_click.h"
 #include "game.h"
 #include "random_draws.h"
 #include "window_frame.h"
@@ -78,7 +79,8 @@ private:
     std::array<PictureBox*, kCellCount> x_pictures_{};
     std::array<PictureBox*, kCellCount> o_pictures_{};
     SpokenNotice* notice_;
-    int endings_ = 0;  // announcements made so far
+    ClosingClick closing_click_;  // how the last announcement was closed, for the cells
+    int endings_ = 0;             // announcements made so far
 };
 
 }  // namespace trimorra::ui

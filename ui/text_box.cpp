@@ -34,6 +34,16 @@ public:
     }
 };
 
+// Rows scrolled out of a box without a scroll bar could never be brought back, so such a box
+// holds its text at the first row: neither the wheel, nor the cursor keys, nor a selection
+// dragged past its edge moves it. Qt sets the ranges anew whenever the text is laid out.
+void HoldAtFirstRow(QPlainTextEdit* box) {
+    for (QScrollBar* bar : {box->verticalScrollBar(), box->horizontalScrollBar()}) {
+        QObject::connect(bar, &QScrollBar::rangeChanged, bar, [bar] { bar->setRange(0, 0); });
+        bar->setRange(0, 0);
+    }
+}
+
 }  // namespace
 
 QPlainTextEdit* AddReadOnlyText(QWidget* window, const char* name, const char* text,
@@ -59,6 +69,9 @@ QPlainTextEdit* AddReadOnlyText(QWidget* window, const char* name, const char* t
     box->setVerticalScrollBarPolicy(look.scrollBar ? Qt::ScrollBarAlwaysOn
                                                    : Qt::ScrollBarAlwaysOff);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (!look.scrollBar) {
+        HoldAtFirstRow(box);
+    }
     box->document()->setDocumentMargin(2);
     box->setContextMenuPolicy(Qt::NoContextMenu);
     box->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);

@@ -15,9 +15,10 @@ struct TextBoxLook {
 };
 
 // A read-only box showing a UTF-8 text, its CR LF pairs as paragraph breaks, wrapped at word
-// boundaries. The reader may select and copy with mouse and keys and scroll with wheel, keys
-// and scroll bar, so it takes the focus and Tab moves on; it has no context menu, on the text
-// nor on the scroll bar, since the toolkit's own menus are not in French.
+// boundaries. The reader may select and copy with mouse and keys, and where the box has a
+// scroll bar scroll with wheel, keys and bar; a box without one shows its text from the first
+// row and never scrolls. It takes the focus and Tab moves on; it has no context menu, on the
+// text nor on the scroll bar, since the toolkit's own menus are not in French.
 QPlainTextEdit* AddReadOnlyText(QWidget* window, const char* name, const char* text,
                                 const TextBoxLook& look);
 

@@ -1,31 +1,47 @@
 """A double click on the OK of an ending box, given by the X server as a player gives it: the
 first click closes the box, the second lands on the board of the next game and must play
-nothing there. A single click after the double-click interval opens the next game."""
+nothing there. A single click after the double-click interval opens the next game, and so
+does a quick single click on a cell away from OK, within the interval.
 
+Written once, run under each window manager the test list names."""
+
+import sys
 import time
 
 import xsession
 from board_reading import CELLS, cell_centre, cell_index
-from xsession import MAIN_TITLE, GameTestCase, wait_until
+from xsession import MAIN_TITLE, GameTestCase, Tools, Window, wait_until
 
 # Qt's double-click interval when the desktop sets none, as under openbox here.
 DOUBLE_CLICK_SECONDS = 0.4
 # OK lies at the bottom right of the box, whatever the width of the text above it.
 OK_FROM_BOTTOM_RIGHT = (40, 22)
+# A move far beyond the double-click distance from OK, which lies near the board's middle.
+QUICK_MOVE = "a1"
+
+
+def measured(what, value):
+    """The figure a test read, on the test's output whether it passes or not."""
+    print(f"  [{Tools.wm}] {what}: {value}", file=sys.stderr)
 
 
 class DoubleClickOnOkTest(GameTestCase):
+    def box(self):
+        """The ending box, once it is up."""
+        return next((w for w in self.game.windows(MAIN_TITLE) if w.id != self.main.id), None)
+
     def play_until_a_box(self):
         """Free cells clicked in board order until the ending box is up; returns it."""
         for _ in range(9):
-            board = self.board_when(lambda text: "?" not in text, "a settled board")
+            # The box may open a moment after the marks that end the game, and over them.
+            board = self.board_when(lambda text: "?" not in text or self.box(), "a settled board")
+            if box := self.box():
+                return box
             free = next(cell for cell in CELLS if board.replace("/", "")[cell_index(cell)] == ".")
             self.session.click(self.main, *cell_centre(free))
-            boxes = wait_until(lambda: [w for w in self.game.windows(MAIN_TITLE)
-                                        if w.id != self.main.id] or self.moved(board),
-                               f"the move on {free}")
-            if isinstance(boxes, list):
-                return boxes[0]
+            answer = wait_until(lambda: self.box() or self.moved(board), f"the move on {free}")
+            if isinstance(answer, Window):
+                return answer
         self.fail("no ending in nine moves")
 
     def moved(self, before):
@@ -52,6 +68,38 @@ class DoubleClickOnOkTest(GameTestCase):
                 self.assertEqual(marks.count("X"), 1, f"{board}: OK over {cell_under_ok}")
                 self.assertEqual(marks[cell_index(follow)], "X", board)
                 self.assertEqual(marks.count("O"), 1, board)
+
+    def test_a_quick_move_away_from_ok_plays(self):
+        # Well inside the interval, and just inside its end.
+        for delay_ms in (250, round(DOUBLE_CLICK_SECONDS * 1000) - 10):
+            with self.subTest(delay_ms=delay_ms):
+                self.start_game()
+                box = self.play_until_a_box()
+                ok = (box.width - OK_FROM_BOTTOM_RIGHT[0], box.height - OK_FROM_BOTTOM_RIGHT[1])
+                move = cell_centre(QUICK_MOVE)
+                away = (self.main.x + move[0] - box.x - ok[0],
+                        self.main.y + move[1] - box.y - ok[1])
+                measured("a1 from OK, px", away)
+                self.assertGreater(abs(away[0]) + abs(away[1]), 100, "a1 lies close to OK")
+                # One xdotool run, so that nothing but the sleep lies between the two clicks
+                # (xdotool waits its click delay after the last click too, unless told 0).
+                self.session.run("xdotool", "mousemove", "--window", str(box.id), *map(str, ok),
+                                 "click", "--delay", "0", "1", "sleep", f"{delay_ms / 1000:.3f}",
+                                 "mousemove", "--window", str(self.main.id), *map(str, move),
+                                 "click", "1")
+                wait_until(lambda: not self.box(), "the box to close")
+                try:
+                    board = self.board_when(
+                        lambda text: text.replace("/", "")[cell_index(QUICK_MOVE)] == "X",
+                        f"the X on {QUICK_MOVE}")
+                    measured(f"move on {QUICK_MOVE} {delay_ms} ms after OK plays", "yes")
+                except AssertionError:
+                    measured(f"move on {QUICK_MOVE} {delay_ms} ms after OK plays", "no")
+                    raise
+                marks = board.replace("/", "")
+                self.assertEqual(marks.count("X"), 1, board)
+                # The computer answers the move; the answer may still be on its way.
+                self.board_when(lambda text: text.count("O") == 1, "the answer to the move")
 
     def cell_at(self, screen_x, screen_y):
         """The cell of the board under a point of the screen, for the failure message."""

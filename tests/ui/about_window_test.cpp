@@ -1,3 +1,4 @@
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -7,6 +8,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QWheelEvent>
 #include <memory>
 
 #include "about_window.h"
@@ -15,6 +17,101 @@
 
 using trimorra::ui::AboutWindow;
 using trimorra::ui::ShowFrame;
+
+// What a player might do to move a text box's rows: the moves down need a text that runs past
+// the bottom, the one sideways a row wider than the box.
+enum class Nudge { Wheel, CtrlEnd, PageDown, ArrowDown, SelectionDraggedBelow, WheelSideways };
+Q_DECLARE_METATYPE(Nudge)
+
+namespace {
+
+// Where the box shows the first row of its text, in the viewport's coordinates.
+QRect FirstRow(const QPlainTextEdit* box) {
+    return box->cursorRect(QTextCursor(box->document()));
+}
+
+// Whether some of the text lies beyond the bottom, or for `sideways` beyond the right edge.
+bool TextOverflows(const QPlainTextEdit* box, bool sideways) {
+    const qreal margin = box->document()->documentMargin();
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        if (!sideways) {
+            QTextCursor end(block);
+            end.movePosition(QTextCursor::EndOfBlock);
+            if (box->cursorRect(end).bottom() > box->viewport()->height()) {
+                return true;
+            }
+            continue;
+        }
+        box->document()->documentLayout()->blockBoundingRect(block);  // lays the block out
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            if (margin + block.layout()->lineAt(i).naturalTextWidth() > box->viewport()->width()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Grows the box's font until its text overflows, as on a desktop whose fonts the fitting
+// cannot shrink far enough, so that there is something to scroll whatever the fonts.
+void MakeTextOverflow(QPlainTextEdit* box, bool sideways) {
+    for (int step = 0; step < 40 && !TextOverflows(box, sideways); ++step) {
+        QFont larger = box->font();
+        larger.setPointSizeF(larger.pointSizeF() * 1.1);
+        box->setFont(larger);
+    }
+    QVERIFY2(TextOverflows(box, sideways), qPrintable(box->objectName()));
+}
+
+void KeyClicks(QPlainTextEdit* box, Qt::Key key, int times,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    box->setFocus();
+    for (int i = 0; i < times; ++i) {
+        QTest::keyClick(box, key, modifiers);
+    }
+}
+
+// Three steps of the wheel over the middle of the box, down or to the right.
+void TurnWheel(QPlainTextEdit* box, QPoint step) {
+    for (int i = 0; i < 3; ++i) {
+        const QPointF at = QRectF(box->viewport()->rect()).center();
+        QWheelEvent wheel(at, box->viewport()->mapToGlobal(at), QPoint(), step, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box->viewport(), &wheel);
+    }
+}
+
+void Apply(Nudge nudge, QPlainTextEdit* box) {
+    switch (nudge) {
+        case Nudge::Wheel:
+            TurnWheel(box, QPoint(0, -120));
+            break;
+        case Nudge::SelectionDraggedBelow: {
+            QWidget* viewport = box->viewport();
+            const QPoint from = viewport->rect().center();
+            const QPoint below(from.x(), viewport->height() + 10);
+            QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+            QTest::mouseMove(viewport, QPoint(from.x(), viewport->height() - 1));
+            QTest::mouseMove(viewport, below);
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, below);
+            break;
+        }
+        case Nudge::WheelSideways:
+            TurnWheel(box, QPoint(-120, 0));
+            break;
+        case Nudge::CtrlEnd:
+            KeyClicks(box, Qt::Key_End, 1, Qt::ControlModifier);
+            break;
+        case Nudge::PageDown:
+            KeyClicks(box, Qt::Key_PageDown, 1);
+            break;
+        case Nudge::ArrowDown:
+            KeyClicks(box, Qt::Key_Down, 40);
+            break;
+    }
+}
+
+}  // namespace
 
 class AboutWindowTest : public SmallWindowTest {
     Q_OBJECT
@@ -185,6 +282,42 @@ private Q_SLOTS:
             allShown = allShown && (block.text().isEmpty() || BlockIsVisible(box, block));
         }
         QVERIFY2(!allShown, qPrintable(QStringLiteral("fits at %1 pt").arg(larger.pointSizeF())));
+    }
+
+    // Without a scroll bar, rows scrolled away could never be brought back: the boxes keep
+    // their text at its first row whatever the player does, and every showing presents it
+    // from there.
+    void textBoxesNeverScroll_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Nudge>("nudge");
+        for (const char* name : {"Text1", "Text3"}) {
+            const auto row = [name](const char* what, Nudge nudge) {
+                QTest::addRow("%s, %s", name, what) << QString::fromLatin1(name) << nudge;
+            };
+            row("three wheel steps", Nudge::Wheel);
+            row("ctrl+end", Nudge::CtrlEnd);
+            row("page down", Nudge::PageDown);
+            row("arrow down", Nudge::ArrowDown);
+            row("a selection dragged below the box", Nudge::SelectionDraggedBelow);
+            row("three sideways wheel steps, a row wider than the box", Nudge::WheelSideways);
+        }
+    }
+
+    void textBoxesNeverScroll() {
+        QFETCH(QString, name);
+        QFETCH(Nudge, nudge);
+        ShowAndActivate();
+        auto* box = Element<QPlainTextEdit>(qPrintable(name));
+        MakeTextOverflow(box, nudge == Nudge::WheelSideways);
+        const QRect first = FirstRow(box);
+        QVERIFY(box->viewport()->rect().contains(first.topLeft()));
+        Apply(nudge, box);
+        QCOMPARE(FirstRow(box), first);
+        // Held still, the text can be selected all the same.
+        QCOMPARE(box->textCursor().hasSelection(), nudge == Nudge::SelectionDraggedBelow);
+        QTest::mouseClick(Element("Command1"), Qt::LeftButton);
+        ShowAndActivate();
+        QCOMPARE(FirstRow(box), first);
     }
 
     void pictureIsTheLadybirdStretched() {

@@ -1,16 +1,21 @@
 // A double click on the OK of an ending box acts once: the first click closes the box, and the
-// second press, which lands on the board of the next game, plays nothing. The presses are
-// delivered as the window system delivers them, with timestamps chosen by the test.
+// second press, which lands on the board of the next game, plays nothing. A double click is
+// close in time and in place, by the toolkit's double-click interval and distance; any other
+// press after the box is a move. The presses are delivered as the window system delivers them,
+// with timestamps and places chosen by the test.
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 
 #include "cell_accessible.h"
 #include "counting_windows.h"
+#include "element_names.h"
 #include "fakes.h"
 #include "form1.h"
 #include "message_box_announcer.h"
@@ -22,22 +27,21 @@ using trimorra::ui::Form1;
 
 namespace {
 
-// How the box is closed, from inside its own event loop.
-enum class Closing { ClickOnOk, ReturnKey, PressThroughAccessibility };
+// How the box is closed, from inside its own event loop. A press on OK that slides off it
+// before the release leaves the box up; Return closes it then.
+enum class Closing { ClickOnOk, ReturnKey, PressThroughAccessibility, SlideOffOkThenReturn };
 
-constexpr int kHold = 60;  // ms between the press and the release of one click
-// The middle of a cell's area, in pixels of the client area.
-QPoint CentreOf(Cell cell) {
-    const int column = static_cast<int>(Column(cell));
-    const int row = static_cast<int>(Row(cell));
-    return {8 + 104 * column + 52, 8 + 96 * row + 48};
-}
-const QPoint kB2 = CentreOf(Cell::b2);
-const QPoint kA1 = CentreOf(Cell::a1);
+// Where the press after the box lands: by the release that closed it (for a box closed without
+// a click, where OK was), or on the cell a1, well away from it.
+enum class Landing { ByTheRelease, OnA1 };
+
+constexpr int kHold = 60;       // ms between the press and the release of one click
+constexpr int kInterval = 400;  // the double-click interval the test sets
 
 }  // namespace
 
 Q_DECLARE_METATYPE(Closing)
+Q_DECLARE_METATYPE(Landing)
 
 class ClosingClickTest : public QObject {
     Q_OBJECT
@@ -50,17 +54,69 @@ private:
     std::unique_ptr<Form1> form_;
     int now_ = 100000;  // the window system's clock, in ms
 
+    QPoint closing_place_;  // on the screen: the release that closed the box, or OK's middle
+
     // A press and a release of the primary button at a point of `window`, stamped `at` and
-    // `at + kHold`; the clock moves on to the release.
-    void ClickAt(QWindow* window, QPoint point, int at) {
-        const QPointF global = window->mapToGlobal(point);
-        qt_handleMouseEvent(window, point, global, Qt::LeftButton, Qt::LeftButton,
-                            QEvent::MouseButtonPress, {}, at);
-        qt_handleMouseEvent(window, point, global, Qt::NoButton, Qt::LeftButton,
+    // `at + kHold`; the release lands at `release`, by default where the press did. The clock
+    // moves on to the release.
+    void ClickAt(QWindow* window, QPoint point, int at, std::optional<QPoint> release = {}) {
+        const QPoint up = release.value_or(point);
+        qt_handleMouseEvent(window, point, window->mapToGlobal(point), Qt::LeftButton,
+                            Qt::LeftButton, QEvent::MouseButtonPress, {}, at);
+        qt_handleMouseEvent(window, up, window->mapToGlobal(up), Qt::NoButton, Qt::LeftButton,
                             QEvent::MouseButtonRelease, {}, at + kHold);
         now_ = at + kHold;
     }
-    void ClickCell(QPoint point) { ClickAt(form_->windowHandle(), point, now_ + 1000); }
+
+    // A click on the board at a point of the screen, `gap` ms after the last release.
+    void ClickBoardAt(QPoint global, int gap) {
+        ClickAt(form_->windowHandle(), form_->mapFromGlobal(global), now_ + gap);
+    }
+
+    QWidget* Area(Cell cell) const {
+        return form_->findChild<QWidget*>(trimorra::ui::ToQString(trimorra::Name(cell)));
+    }
+    QPoint CentreOf(Cell cell) const {
+        const QWidget* area = Area(cell);
+        return area->mapToGlobal(area->rect().center());
+    }
+
+    // The cell whose area takes a click at a point of the screen.
+    std::optional<Cell> CellAt(QPoint global) const {
+        const QWidget* hit = form_->childAt(form_->mapFromGlobal(global));
+        for (Cell cell : trimorra::kBoardOrder) {
+            if (hit == Area(cell)) {
+                return cell;
+            }
+        }
+        return std::nullopt;
+    }
+
+    void Close(QMessageBox* box, Closing closing) {
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        const QPoint middle = ok->mapTo(box, ok->rect().center());
+        closing_place_ = box->mapToGlobal(middle);
+        switch (closing) {
+            case Closing::ClickOnOk:
+                ClickAt(box->windowHandle(), middle, now_ + 1000);
+                break;
+            case Closing::ReturnKey:
+                QTest::keyClick(box, Qt::Key_Return);
+                break;
+            case Closing::PressThroughAccessibility:
+                QAccessible::queryAccessibleInterface(ok)->actionInterface()->doAction(
+                    QAccessibleActionInterface::pressAction());
+                break;
+            case Closing::SlideOffOkThenReturn: {
+                const QPoint off = middle - QPoint(ok->width(), 0);
+                ClickAt(box->windowHandle(), middle, now_ + 1000, off);
+                QVERIFY(box->isVisible());
+                closing_place_ = box->mapToGlobal(off);
+                QTest::keyClick(box, Qt::Key_Return);
+                break;
+            }
+        }
+    }
 
     // Plays free cells until a box is up, and closes it as `closing` says, from its own loop.
     void PlayToAnEndingClosedBy(Closing closing) {
@@ -73,19 +129,7 @@ private:
             }
             watch.stop();
             closed = true;
-            QAbstractButton* ok = box->button(QMessageBox::Ok);
-            switch (closing) {
-                case Closing::ClickOnOk:
-                    ClickAt(box->windowHandle(), ok->mapTo(box, ok->rect().center()), now_ + 1000);
-                    break;
-                case Closing::ReturnKey:
-                    QTest::keyClick(box, Qt::Key_Return);
-                    break;
-                case Closing::PressThroughAccessibility:
-                    QAccessible::queryAccessibleInterface(ok)->actionInterface()->doAction(
-                        QAccessibleActionInterface::pressAction());
-                    break;
-            }
+            Close(box, closing);
         });
         watch.start(1);
         for (int move = 0; move < 9 && !closed; ++move) {
@@ -93,16 +137,24 @@ private:
                 std::find_if(trimorra::kBoardOrder.begin(), trimorra::kBoardOrder.end(),
                              [&](Cell cell) { return form_->board().IsFree(cell); });
             QVERIFY(free != trimorra::kBoardOrder.end());
-            ClickCell(CentreOf(*free));
+            ClickBoardAt(CentreOf(*free), 1000);
         }
         // Pressed through accessibility, the box closes from a queued call.
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
         QVERIFY(closed);
         QCOMPARE(form_->board(), Board{});
+        // The press by the release must land on a cell, and a1 lie beyond the distance.
+        QVERIFY(CellAt(closing_place_));
+        QVERIFY((CentreOf(Cell::a1) - closing_place_).manhattanLength() > 4 * Distance());
     }
 
+    static int Distance() { return QGuiApplication::styleHints()->mouseDoubleClickDistance(); }
+
 private Q_SLOTS:
-    void initTestCase() { trimorra::ui::InstallCellAccessibility(); }
+    void initTestCase() {
+        trimorra::ui::InstallCellAccessibility();
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(kInterval);
+    }
     void init() {
         form_ = std::make_unique<Form1>(announcer_, windows_, clock_, generator_);
         announcer_.SetOwner(form_.get());
@@ -116,29 +168,50 @@ private Q_SLOTS:
         form_.reset();
     }
 
-    // The second press of a double click on OK, at b2 of the empty board, `gap` ms after the
-    // release that closed the box; whether it plays there.
-    void secondPressAfterAnEnding_data() {
-        const int interval = QApplication::doubleClickInterval();
+    // The press after the box, `gap` ms after the release that closed it and `offset` px
+    // from where it lands; whether it plays there.
+    void pressAfterAnEnding_data() {
+        const int far = Distance() + 1;
         QTest::addColumn<Closing>("closing");
         QTest::addColumn<int>("gap");
+        QTest::addColumn<Landing>("landing");
+        QTest::addColumn<QPoint>("offset");
         QTest::addColumn<bool>("plays");
-        QTest::newRow("40 ms after the click on OK") << Closing::ClickOnOk << 40 << false;
-        QTest::newRow("150 ms after the click on OK") << Closing::ClickOnOk << 150 << false;
-        QTest::newRow("350 ms after the click on OK") << Closing::ClickOnOk << 350 << false;
-        QTest::newRow("just inside the interval") << Closing::ClickOnOk << interval - 1 << false;
-        QTest::newRow("once the interval is over") << Closing::ClickOnOk << interval << true;
-        QTest::newRow("40 ms after Return closed the box") << Closing::ReturnKey << 40 << true;
-        QTest::newRow("40 ms after a press through assistive technology")
-            << Closing::PressThroughAccessibility << 40 << true;
+        const auto row = [](const char* name, Closing closing, int gap, Landing landing,
+                            QPoint offset, bool plays) {
+            QTest::newRow(name) << closing << gap << landing << offset << plays;
+        };
+        const Closing click = Closing::ClickOnOk;
+        const Landing there = Landing::ByTheRelease;
+        row("double click, 40 ms", click, 40, there, {}, false);
+        row("double click, 150 ms", click, 150, there, {}, false);
+        row("double click, 350 ms", click, 350, there, {}, false);
+        row("double click, just inside the interval", click, kInterval - 1, there, {}, false);
+        row("same place once the interval is over", click, kInterval, there, {}, true);
+        row("double click, the distance away", click, 150, there, {Distance(), Distance()}, false);
+        row("just beyond the distance, sideways", click, 150, there, {far, 0}, true);
+        row("just beyond the distance, downwards", click, 150, there, {0, far}, true);
+        row("on a1, 150 ms after the click on OK", click, 150, Landing::OnA1, {}, true);
+        row("on a1, 300 ms after the click on OK", click, 300, Landing::OnA1, {}, true);
+        row("40 ms after Return closed the box", Closing::ReturnKey, 40, there, {}, true);
+        row("40 ms after a press through assistive technology", Closing::PressThroughAccessibility,
+            40, there, {}, true);
+        // The release off OK left the box up: the key, not the click, closed it.
+        row("at once, where a press slid off OK before Return", Closing::SlideOffOkThenReturn, 40,
+            there, {}, true);
     }
-    void secondPressAfterAnEnding() {
+    void pressAfterAnEnding() {
         QFETCH(Closing, closing);
         QFETCH(int, gap);
+        QFETCH(Landing, landing);
+        QFETCH(QPoint, offset);
         QFETCH(bool, plays);
         PlayToAnEndingClosedBy(closing);
-        ClickAt(form_->windowHandle(), kB2, now_ + gap);
-        QCOMPARE(form_->board().Shows(Cell::b2, Mark::X), plays);
+        const QPoint at = (landing == Landing::OnA1 ? CentreOf(Cell::a1) : closing_place_) + offset;
+        const std::optional<Cell> cell = CellAt(at);
+        QVERIFY(cell);
+        ClickBoardAt(at, gap);
+        QCOMPARE(form_->board().Shows(*cell, Mark::X), plays);
         // The computer answers a move, and only a move.
         QCOMPARE(form_->board() == Board{}, !plays);
     }
@@ -146,10 +219,41 @@ private Q_SLOTS:
     // The gesture is over with its second press: the click after it opens the next game.
     void clickAfterTheSwallowedPressPlays() {
         PlayToAnEndingClosedBy(Closing::ClickOnOk);
-        ClickAt(form_->windowHandle(), kB2, now_ + 40);
+        ClickBoardAt(closing_place_, 40);
         QCOMPARE(form_->board(), Board{});
-        ClickCell(kA1);
+        ClickBoardAt(CentreOf(Cell::a1), 1000);
         QVERIFY(form_->board().Shows(Cell::a1, Mark::X));
+    }
+
+    // A double click is two presses: after a quick move elsewhere, a press back by the closing
+    // click, still within the interval of it, is a move of its own.
+    void pressAfterAQuickMovePlays() {
+        PlayToAnEndingClosedBy(Closing::ClickOnOk);
+        const QPoint ok = closing_place_;
+        const int release = now_;
+        ClickBoardAt(CentreOf(Cell::a1), 100);
+        QVERIFY(form_->board().Shows(Cell::a1, Mark::X));
+        const Cell cell = *CellAt(ok);
+        QVERIFY(form_->board().IsFree(cell));
+        ClickAt(form_->windowHandle(), form_->mapFromGlobal(ok), release + 300);
+        QVERIFY(form_->board().Shows(cell, Mark::X));
+    }
+
+    // Away from any ending, two quick clicks on a cell are two clicks, though the toolkit
+    // delivers the second press as a double click: the X, then a pass on it, which the
+    // computer answers again.
+    void doubleClickOnACellInPlayIsTwoClicks() {
+        ClickBoardAt(CentreOf(Cell::a1), 1000);
+        ClickBoardAt(CentreOf(Cell::a1), 40);
+        int xs = 0;
+        int os = 0;
+        for (Cell cell : trimorra::kBoardOrder) {
+            xs += form_->board().Shows(cell, Mark::X) ? 1 : 0;
+            os += form_->board().Shows(cell, Mark::O) ? 1 : 0;
+        }
+        QVERIFY(form_->board().Shows(Cell::a1, Mark::X));
+        QCOMPARE(xs, 1);
+        QCOMPARE(os, 2);
     }
 
     // A cell pressed through assistive technology is not a mouse gesture and is never taken for

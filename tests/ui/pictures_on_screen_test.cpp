@@ -1,10 +1,14 @@
 // What the windows show at the device pixel ratio of the run, 1 or 2 (ctest runs this test at
-// both): the board window keeps its layout in device-independent pixels, and each of the seven
+// both): the board window keeps its layout in device-independent pixels, each of the seven
 // pictures appears as its own file for that ratio (the @2x file at 2), pixel for pixel, so
-// nothing is blurred and no rendition stands in for another.
+// nothing is blurred and no rendition stands in for another, and each of the 18 mark pictures
+// appears at its own cell.
 
 #include <QPushButton>
 #include <QTest>
+#include <array>
+#include <cmath>
+#include <functional>
 #include <memory>
 
 #include "about_window.h"
@@ -32,19 +36,32 @@ QImage PictureFile(const QString& name, qreal ratio) {
         .convertToFormat(QImage::Format_ARGB32);
 }
 
-// The opaque pixels of the picture that the shot does not show at `at`, in device pixels.
-int Mismatches(const QImage& shot, QPoint at, const QImage& picture) {
+// The opaque pixels of the picture that the shot does not show at `at`, in device pixels,
+// leaving out the points of the shot that `skip` names.
+int Mismatches(const QImage& shot, QPoint at, const QImage& picture,
+               const std::function<bool(QPoint)>& skip = {}) {
     if (!shot.rect().contains(QRect(at, picture.size()))) {
         return picture.width() * picture.height();
     }
     int wrong = 0;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
+            const QPoint device = at + QPoint(x, y);
             const QRgb p = picture.pixel(x, y);
-            wrong += qAlpha(p) == 255 && shot.pixel(at + QPoint(x, y)) != p ? 1 : 0;
+            const bool counted = qAlpha(p) == 255 && !(skip && skip(device));
+            wrong += counted && shot.pixel(device) != p ? 1 : 0;
         }
     }
     return wrong;
+}
+
+// Whether a point of the board, in device-independent pixels, lies under one of the grid lines
+// (3 px wide at x 112 and 216, y 104 and 200, and a pixel to spare on each side), which run
+// over some of the X pictures.
+bool UnderALine(QPointF at) {
+    constexpr double kBand = 2.5;
+    const auto near = [](double a, double b) { return std::abs(a - b) < kBand; };
+    return near(at.x(), 112) || near(at.x(), 216) || near(at.y(), 104) || near(at.y(), 200);
 }
 
 }  // namespace
@@ -142,6 +159,41 @@ private Q_SLOTS:
                               << "form"
                               << "Command1" << false << true;
     }
+    // Each of the 18 mark pictures alone on an empty board, at its cell: the O at the cell's
+    // top-left corner, the X 8 px further right. Columns stand at x 8, 112 and 216, rows at
+    // y 8, 104 and 200.
+    void everyMarkSitsInItsCell_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QPoint>("topLeft");
+        const std::array<int, 3> columns = {8, 112, 216};
+        const std::array<int, 3> rows = {8, 104, 200};
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            for (std::size_t column = 0; column < columns.size(); ++column) {
+                const QPoint cell(columns[column], rows[row]);
+                const QString name = QLatin1Char("abc"[row]) + QString::number(column + 1);
+                QTest::newRow(qPrintable(name + u'o')) << "mark_o.gif" << cell;
+                QTest::newRow(qPrintable(name + u'x')) << "mark_x.gif" << cell + QPoint(8, 0);
+            }
+        }
+    }
+    void everyMarkSitsInItsCell() {
+        QFETCH(QString, file);
+        QFETCH(QPoint, topLeft);
+        Form1 empty(announcer_, windows_, clock_, generator_);
+        empty.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&empty));
+        QWidget* mark = empty.findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(mark && mark->isHidden());
+        mark->show();
+        const QImage picture = PictureFile(file, ratio_);
+        QVERIFY(!picture.isNull());
+        const QImage shot = Rgb(empty.grab());
+        const auto underALine = [this](QPoint device) {
+            return UnderALine(QPointF(device) / ratio_);
+        };
+        QCOMPARE(Mismatches(shot, topLeft * ratio_, picture, underALine), 0);
+    }
+
     void picturesAreTheirFiles() {
         QFETCH(QString, file);
         QFETCH(QString, window);
