@@ -67,9 +67,12 @@ class XSessionCommandTest(unittest.TestCase):
         script = """
             home=$HOME
             eval "$("$0" "$1" start)" || exit 2
+            # A failed check leaves no session behind.
+            trap '"$0" "$1" stop "$X_SESSION_PID" >/dev/null 2>&1' EXIT
             [ -z "${WAYLAND_DISPLAY+set}" ] || exit 3
             env | grep -E '^XDG_' && exit 3
             xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || exit 4
+            trap - EXIT
             "$0" "$1" stop "$X_SESSION_PID" || exit 5
             [ "$HOME" = "$home" ] && [ -d "$HOME" ] || exit 6
         """
