@@ -7,7 +7,7 @@ WERROR := $(if $(CI),ON,OFF)
 CONFIGURE_FLAGS := -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps run check check-dev check-asan bench bench-startup format format-check clean
+.PHONY: all deps run check check-dev check-asan bench bench-startup screenshots format format-check clean
 
 all: check
 
@@ -40,6 +40,12 @@ bench-startup: deps
 	cmake --preset release $(CONFIGURE_FLAGS)
 	cmake --build --preset release --target trimorra trimorra_floor damage_wait -j $(JOBS)
 	bench/startup/measure build/release
+
+# The README's pictures, made from the game in a virtual X session.
+screenshots: deps
+	cmake --preset dev $(CONFIGURE_FLAGS)
+	cmake --build --preset dev --target trimorra x_probe -j $(JOBS)
+	tools/screenshots build/dev
 
 format:
 	tools/format

@@ -1,4 +1,7 @@
-# Where the game lands on a Linux desktop, and the Debian package that carries it there.
+# Where the game lands on a Linux desktop: the program, its desktop entry, metainfo and icons,
+# the manual page in English and in French, and the copyright file. The Debian package
+# (debian/) installs through these rules too; debhelper adds the changelog and compresses the
+# documents.
 #
 # The application id is also the program's desktop file name (main.cpp): Wayland compositors
 # match a window's app id against the installed desktop entry of that name, and software
@@ -9,8 +12,13 @@ include(GNUInstallDirs)
 set(TRIMORRA_APP_ID "org.trimorra.Trimorra")
 # The ladybird renditions drawn by the picture generator, one folder per size.
 set(TRIMORRA_ICON_SIZES 16 22 24 32 48 64 128 256)
-# Debian puts games in /usr/games, which its PATH names; a home install may want "bin".
-set(TRIMORRA_INSTALL_GAMESDIR games CACHE PATH "Folder of the program, under the prefix")
+# Debian puts games in /usr/games, which its PATH names; a home install wants "bin" (the home
+# preset). A folder under the prefix, so that `cmake --install --prefix` moves it along.
+set(TRIMORRA_INSTALL_GAMESDIR games CACHE STRING "Folder of the program, under the prefix")
+if(IS_ABSOLUTE "${TRIMORRA_INSTALL_GAMESDIR}")
+    message(FATAL_ERROR "TRIMORRA_INSTALL_GAMESDIR must be a folder under the install prefix, "
+        "such as games or bin, not the absolute ${TRIMORRA_INSTALL_GAMESDIR}")
+endif()
 set(TRIMORRA_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/trimorra)
 
 # Every folder the install creates gets the same mode, whatever the umask of the build.
@@ -31,25 +39,10 @@ foreach(size IN LISTS TRIMORRA_ICON_SIZES)
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
         RENAME ${TRIMORRA_APP_ID}.png)
 endforeach()
-
-# Debian wants the changelog and the manual page compressed at the highest level, and without
-# gzip's name and time stamp so that the bytes depend on the text alone.
-find_program(GZIP gzip REQUIRED)
-function(trimorra_gzip source output)
-    add_custom_command(OUTPUT "${output}"
-        COMMAND ${GZIP} -9nc "${source}" > "${output}"
-        DEPENDS "${source}"
-        VERBATIM)
-endfunction()
-set(TRIMORRA_DOCS_DIR "${PROJECT_BINARY_DIR}/docs")
-file(MAKE_DIRECTORY "${TRIMORRA_DOCS_DIR}")
-trimorra_gzip("${TRIMORRA_CHANGELOG}" "${TRIMORRA_DOCS_DIR}/changelog.gz")
-trimorra_gzip("${PROJECT_SOURCE_DIR}/data/trimorra.6" "${TRIMORRA_DOCS_DIR}/trimorra.6.gz")
-add_custom_target(trimorra_docs ALL
-    DEPENDS "${TRIMORRA_DOCS_DIR}/changelog.gz" "${TRIMORRA_DOCS_DIR}/trimorra.6.gz")
-
-install(FILES "${PROJECT_SOURCE_DIR}/data/copyright" "${TRIMORRA_DOCS_DIR}/changelog.gz"
-    DESTINATION ${TRIMORRA_DOCDIR})
-install(FILES "${TRIMORRA_DOCS_DIR}/trimorra.6.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-
-include(TrimorraPackage)
+# The English page is the one man finds in any locale without a page of its own; the French
+# one is found in French locales.
+install(FILES "${PROJECT_SOURCE_DIR}/data/man/trimorra.6" DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES "${PROJECT_SOURCE_DIR}/data/man/trimorra.fr.6"
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man6 RENAME trimorra.6)
+# The licence goes with every copy of the program.
+install(FILES "${PROJECT_SOURCE_DIR}/debian/copyright" DESTINATION ${TRIMORRA_DOCDIR})

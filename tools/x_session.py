@@ -8,10 +8,11 @@ scripts use its command:
     tools/x_session.py run [--wm NAME] [--screen WxH] [--bus] -- COMMAND [ARG...]
         runs COMMAND in a fresh session and exits with its status
     eval "$(tools/x_session.py start [--wm NAME] [--screen WxH] [--bus])"
-        starts a session that outlives the command and prints `export NAME=VALUE` lines
-        (DISPLAY, ..., X_SESSION_PID) for the shell to take on; HOME and the XDG folders
-        among them are the session's own and go with it, so a script takes them on in a
-        subshell, or for the commands it runs in the session only
+        starts a session that outlives the command and prints, for the shell to take on,
+        what a program needs to reach it and nothing more: DISPLAY, QT_QPA_PLATFORM=xcb,
+        DBUS_SESSION_BUS_ADDRESS (the session's own bus), `unset WAYLAND_DISPLAY`, and
+        X_SESSION_PID; the shell keeps its own HOME, folders, fonts and settings (`run` gives
+        its command the session's whole cleared environment instead)
     tools/x_session.py stop PID
         ends the session that `start` printed as X_SESSION_PID
 
@@ -287,11 +288,17 @@ def _end_group(process):
             continue
 
 
+# What `start` hands a shell: the session's display, the platform that takes Qt there and the
+# bus when there is one; and WAYLAND_DISPLAY goes, since other toolkits would follow it to the
+# desktop the shell runs on. The session's HOME and folders stay out: they are deleted with it.
+REACHING_VARIABLES = ("DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS")
+LEADING_AWAY_VARIABLES = ("WAYLAND_DISPLAY",)
+
+
 def _exports(session):
     env = session.environment()
-    changed = {k: v for k, v in env.items() if os.environ.get(k) != v}
-    lines = [f"export {k}={shlex.quote(v)}" for k, v in sorted(changed.items())]
-    lines += [f"unset {k}" for k in FOREIGN_VARIABLES if k not in env and k in os.environ]
+    lines = [f"export {k}={shlex.quote(env[k])}" for k in REACHING_VARIABLES if k in env]
+    lines += [f"unset {k}" for k in LEADING_AWAY_VARIABLES if k in os.environ]
     return "\n".join(lines + [f"export X_SESSION_PID={os.getpid()}"]) + "\n"
 
 
@@ -339,18 +346,40 @@ def _run(args):
         return subprocess.run(args.command, env=session.environment()).returncode
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    commands = parser.add_subparsers(dest="what", required=True)
+COMMAND_HELP = {
+    "run": "run COMMAND in a fresh session, with the session's environment, and exit with its "
+           "status",
+    "start": "start a session that outlives this command and print the shell lines that reach "
+             "it (DISPLAY, QT_QPA_PLATFORM, the bus, X_SESSION_PID)",
+    "stop": "end the session that start printed as X_SESSION_PID",
+}
+
+
+def _parser():
+    """The command line; its description is the first paragraph above, its epilog the rest."""
+    summary, usage = __doc__.split("\n\n", 1)
+    parser = argparse.ArgumentParser(
+        prog="x_session.py", description=summary, epilog=usage,
+        formatter_class=argparse.RawDescriptionHelpFormatter)
+    commands = parser.add_subparsers(dest="what", required=True, metavar="COMMAND")
     for name in ("run", "start"):
-        command = commands.add_parser(name)
-        command.add_argument("--wm", default="openbox", choices=sorted(WINDOW_MANAGERS))
+        command = commands.add_parser(name, help=COMMAND_HELP[name],
+                                      description=COMMAND_HELP[name] + ".")
+        command.add_argument("--wm", default="openbox", choices=sorted(WINDOW_MANAGERS),
+                             help="the window manager (openbox)")
         command.add_argument("--screen", default="1024x768", help="WIDTHxHEIGHT (1024x768)")
         command.add_argument("--bus", action="store_true", help="a session bus for everyone")
         if name == "run":
-            command.add_argument("command", nargs=argparse.REMAINDER)
-    commands.add_parser("stop").add_argument("pid", type=int)
-    args = parser.parse_args()
+            command.add_argument("command", nargs=argparse.REMAINDER,
+                                 help="-- then the command and its arguments")
+    stop = commands.add_parser("stop", help=COMMAND_HELP["stop"],
+                               description=COMMAND_HELP["stop"] + ".")
+    stop.add_argument("pid", type=int, help="the X_SESSION_PID that start printed")
+    return parser
+
+
+def main():
+    args = _parser().parse_args()
     if args.what == "stop":
         return _stop_detached(args.pid)
     for tool in ("Xvfb", "xprop", WINDOW_MANAGERS[args.wm].argv[0]):

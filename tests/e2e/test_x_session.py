@@ -1,7 +1,8 @@
 """tools/x_session.py as shell scripts use it: `run` hands on the command's status inside a
 managed display, clears the variables that would lead a program elsewhere, gives it a desktop
-of the session's own (bus, runtime folder, locale, fonts), and `start` leaves a session behind
-that `stop` ends completely."""
+of the session's own (bus, runtime folder, locale, fonts), `start` leaves a session behind
+that `stop` ends completely and hands the shell only what reaches it, and `--help` tells all
+of it."""
 
 import os
 import subprocess
@@ -90,6 +91,43 @@ class XSessionCommandTest(unittest.TestCase):
         self.assertNotEqual(socket_of(display), socket, "the server's socket is left")
 
 
+    def test_start_hands_the_shell_only_what_reaches_the_session(self):
+        # A shell of a Wayland desktop: its HOME must survive the session, its WAYLAND_DISPLAY
+        # must not take programs away from it.
+        script = """
+            home=$HOME
+            eval "$("$0" "$1" start)" || exit 2
+            # A failed check leaves no session behind.
+            trap '"$0" "$1" stop "$X_SESSION_PID" >/dev/null 2>&1' EXIT
+            [ -z "${WAYLAND_DISPLAY+set}" ] || exit 3
+            env | grep -E '^XDG_' && exit 3
+            xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || exit 4
+            trap - EXIT
+            "$0" "$1" stop "$X_SESSION_PID" || exit 5
+            [ "$HOME" = "$home" ] && [ -d "$HOME" ] || exit 6
+        """
+        env = dict(os.environ, WAYLAND_DISPLAY="wayland-9")
+        env = {k: v for k, v in env.items() if not k.startswith("XDG_")}
+        done = subprocess.run(["bash", "-c", script, sys.executable, COMMAND], env=env,
+                              capture_output=True, text=True, timeout=60)
+        self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+
+    def test_start_prints_the_display_the_platform_and_the_bus(self):
+        started = x_session("start", "--bus", env=dict(os.environ, WAYLAND_DISPLAY="wayland-9"))
+        self.assertEqual(started.returncode, 0, started.stderr)
+        lines = started.stdout.splitlines()
+        exported = dict(line.removeprefix("export ").split("=", 1)
+                        for line in lines if line.startswith("export "))
+        try:
+            self.assertEqual(sorted(exported), ["DBUS_SESSION_BUS_ADDRESS", "DISPLAY",
+                                                "QT_QPA_PLATFORM", "X_SESSION_PID"])
+            self.assertEqual(exported["QT_QPA_PLATFORM"], "xcb")
+            self.assertIn("unset WAYLAND_DISPLAY", lines)
+            self.assertEqual(len(lines), len(exported) + 1, lines)
+        finally:
+            x_session("stop", exported.get("X_SESSION_PID", "0"))
+
+
 def stat_fields(pid):
     """(command name, state, parent) of a process, or None when there is none."""
     try:
@@ -123,6 +161,22 @@ def is_running(pid):
     """Whether the process runs: a zombie has ended, only its parent has not reaped it."""
     fields = stat_fields(pid)
     return fields is not None and fields[1] != "Z"
+
+
+class XSessionHelpTest(unittest.TestCase):
+    def test_help_describes_the_tool_and_every_command(self):
+        done = x_session("--help")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        paragraphs = done.stdout.split("\n\n")
+        # The description is the docstring's whole first paragraph, a sentence to its end.
+        self.assertTrue(paragraphs[1].startswith("One virtual X session"), paragraphs[1])
+        self.assertTrue(paragraphs[1].rstrip().endswith("."), paragraphs[1])
+        for name in ("run", "start", "stop"):
+            with self.subTest(name):
+                self.assertRegex(done.stdout, rf"\n {{4}}{name} +\w")
+                own = x_session(name, "--help")
+                self.assertEqual(own.returncode, 0, own.stderr)
+                self.assertRegex(own.stdout.split("\n\n")[1], r"^\w[^\n]*(\n[^\n]+)*\.$")
 
 
 if __name__ == "__main__":

@@ -1,11 +1,12 @@
 # Installs the build into a fresh DESTDIR under the package's prefix and checks the tree the way
-# a desktop and Debian read it: the entry's Exec, Icon and keywords, the metainfo's id, launchable,
-# keywords, language and release, an icon of the right size in each hicolor folder, the program
-# without a RUNPATH, the copyright file, the compressed changelog and manual page. Anything
-# else installed is a fault too: it would end up in the Debian package.
+# a desktop and Debian read it: the entry's Exec, Icon, categories and keywords, the metainfo's
+# id, launchable, categories, keywords, language and release, an icon of the right size in each
+# hicolor folder, the program without a RUNPATH, the copyright file and the manual pages in
+# English and French, which name the release the changelog does. Anything else installed is a
+# fault too: it would end up in the Debian package.
 #
 # cmake -DBUILD_DIR=... -DDESTDIR=... -DAPP_ID=... -DVERSION=... -DICON_SIZES=32;48;...
-#       -DGAMES_DIR=games -DCHANGELOG=... -DAPPSTREAMCLI=... -DREADELF=... -DGZIP=...
+#       -DGAMES_DIR=games -DCHANGELOG=... -DAPPSTREAMCLI=... -DREADELF=...
 #       -P check_install.cmake
 
 include("${CMAKE_CURRENT_LIST_DIR}/appstream_issues.cmake")
@@ -45,10 +46,8 @@ set(root "${DESTDIR}/usr")
 set(desktop_file "share/applications/${APP_ID}.desktop")
 set(metainfo_file "share/metainfo/${APP_ID}.metainfo.xml")
 set(copyright_file "share/doc/trimorra/copyright")
-set(changelog_file "share/doc/trimorra/changelog.gz")
-set(manual_file "share/man/man6/trimorra.6.gz")
-set(expected "${desktop_file}" "${metainfo_file}" "${copyright_file}" "${changelog_file}"
-    "${manual_file}")
+set(manual_files "share/man/man6/trimorra.6" "share/man/fr/man6/trimorra.6")
+set(expected "${desktop_file}" "${metainfo_file}" "${copyright_file}" ${manual_files})
 foreach(file IN LISTS expected)
     if(NOT EXISTS "${root}/${file}")
         message(FATAL_ERROR "not installed: /usr/${file}")
@@ -73,6 +72,18 @@ foreach(word "noughts and crosses" "tic-tac-toe")
 endforeach()
 if(NOT ";${keywords_fr};" MATCHES ";morpion;")
     fail("the desktop entry's Keywords[fr] lack 'morpion'")
+endif()
+# Menus file the game by the entry's categories, software centres by the metainfo's: both must
+# name the same ones.
+desktop_value("${desktop}" Categories categories)
+string(REGEX REPLACE ";$" "" categories "${categories}")
+string(REGEX MATCHALL "<category>[^<]*</category>" metainfo_categories "${metainfo_text}")
+list(TRANSFORM metainfo_categories REPLACE "</?category>" "")
+list(SORT categories)
+list(SORT metainfo_categories)
+if(NOT categories OR NOT categories STREQUAL metainfo_categories)
+    fail("the desktop entry's Categories (${categories}) are not the metainfo's \
+(${metainfo_categories})")
 endif()
 if(NOT metainfo_text MATCHES "<languages>[ \n]*<lang>fr</lang>[ \n]*</languages>")
     fail("the metainfo does not say the game is in French alone")
@@ -131,13 +142,9 @@ if(issues)
     fail("appstreamcli validate-tree:\n${issues}")
 endif()
 
-# The changelog shipped is the repository's, and its newest entry is this version, released on
-# the day the metainfo gives.
-execute_process(COMMAND "${GZIP}" -dc "${root}/${changelog_file}" OUTPUT_VARIABLE shipped)
+# The newest changelog entry is this version, released on the day the metainfo gives, and
+# each manual page names that release and its day.
 file(READ "${CHANGELOG}" changelog)
-if(NOT shipped STREQUAL changelog)
-    fail("/usr/${changelog_file} is not ${CHANGELOG}")
-endif()
 string(REGEX MATCH "^trimorra \\(([^)]*)\\)" _ "${changelog}")
 if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
     fail("newest changelog entry is '${CMAKE_MATCH_1}', the program is ${VERSION}")
@@ -158,6 +165,22 @@ if(NOT "${CMAKE_MATCH_1} ${metainfo_month} ${metainfo_day}" STREQUAL "${year} ${
     fail("newest changelog entry dated ${year}-${month}-${day}, newest metainfo release \
 ${CMAKE_MATCH_1}-${CMAKE_MATCH_2}-${CMAKE_MATCH_3}")
 endif()
+
+# ".TH TRIMORRA 6 2026-12-18 "Trimorra 1.02" ...": the page's date and the release it documents.
+math(EXPR month_digits "100 + ${month}")
+math(EXPR day_digits "100 + ${day}")
+string(SUBSTRING "${month_digits}" 1 2 month_digits)
+string(SUBSTRING "${day_digits}" 1 2 day_digits)
+set(release_day "${year}-${month_digits}-${day_digits}")
+foreach(page IN LISTS manual_files)
+    file(STRINGS "${root}/${page}" title REGEX "^\\.TH ")
+    if(NOT title MATCHES "^\\.TH TRIMORRA 6 ([^ ]+) \"Trimorra ([^\"]+)\"")
+        fail("/usr/${page} has no title line of the form .TH TRIMORRA 6 DATE \"Trimorra VERSION\"")
+    elseif(NOT "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}" STREQUAL "${release_day} ${VERSION}")
+        fail("/usr/${page} documents ${CMAKE_MATCH_2} of ${CMAKE_MATCH_1}, the newest release is \
+${VERSION} of ${release_day}")
+    endif()
+endforeach()
 
 file(GLOB_RECURSE installed RELATIVE "${root}" LIST_DIRECTORIES false "${DESTDIR}/*")
 list(REMOVE_ITEM installed ${expected})
