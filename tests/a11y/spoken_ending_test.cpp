@@ -1,0 +1,142 @@
+// How a game's end reaches a screen reader: the box that announces it is read with the deciding
+// turn, the line of three and the outcome, by its OK button, which has the focus however the
+// screen reader takes the box; the box's text, unchanged, labels that button so that it is not
+// read twice; and the box looks as it did.
+
+#include <QAccessible>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+
+#include "../ui/announcement_watch.h"
+#include "../ui/counting_windows.h"
+#include "cell_accessible.h"
+#include "fakes.h"
+#include "form1.h"
+#include "message_box_announcer.h"
+#include "spoken_ending.h"
+
+using trimorra::Cell;
+using trimorra::ui::Form1;
+
+namespace {
+
+QPoint CentreOf(Cell cell) {
+    const int column = static_cast<int>(Column(cell));
+    const int row = static_cast<int>(Row(cell));
+    return {8 + 104 * column + 52, 8 + 96 * row + 48};
+}
+
+Cell CellNamed(QStringView name) {
+    for (Cell cell : trimorra::kBoardOrder) {
+        if (name == QLatin1String(Name(cell).data(), 2)) {
+            return cell;
+        }
+    }
+    qFatal("no cell %s", qPrintable(name.toString()));
+}
+
+// What assistive technology reads of the box: its OK's description, and whether its text's
+// label is the label of that OK.
+struct BoxReading {
+    QString text;
+    QString label;
+    QString okDescription;
+    bool labelsOk = false;
+};
+
+BoxReading Read(QMessageBox& box) {
+    BoxReading reading{box.text(), {}, {}, false};
+    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    QAccessibleInterface* okInterface = QAccessible::queryAccessibleInterface(ok);
+    reading.okDescription = okInterface->text(QAccessible::Description);
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        if (label->isVisible() && !label->text().isEmpty()) {
+            reading.label = label->text();
+            const auto labelled =
+                QAccessible::queryAccessibleInterface(label)->relations(QAccessible::Labelled);
+            for (const auto& [target, relation] : labelled) {
+                reading.labelsOk = reading.labelsOk || target == okInterface;
+            }
+        }
+    }
+    return reading;
+}
+
+}  // namespace
+
+class SpokenEndingTest : public QObject {
+    Q_OBJECT
+
+private:
+    trimorra::ui::MessageBoxAnnouncer announcer_;
+    CountingWindows windows_;
+    trimorra::testing::ScriptedClock clock_;
+    trimorra::testing::FixedGenerator generator_;
+
+private Q_SLOTS:
+    void initTestCase() { trimorra::ui::InstallCellAccessibility(); }
+
+    // The box of the program, opened while the watch lives and after it has gone.
+    void onlyTheBoxOfItsAnnouncementIsDressed() {
+        BoxReading during;
+        {
+            const trimorra::ui::SpokenEnding ending(
+                QStringLiteral("Vous jouez c3. Ligne a1, "
+                               "b2, c3. Vous avez gagné!"));
+            const AnnouncementWatch watch([&](QMessageBox& box) { during = Read(box); });
+            announcer_.Announce("Vous avez gagné!");
+        }
+        QCOMPARE(during.text, QStringLiteral("Vous avez gagné!"));
+        QCOMPARE(during.label, QStringLiteral("Vous avez gagné!"));
+        QCOMPARE(during.okDescription,
+                 QStringLiteral("Vous jouez c3. Ligne a1, b2, c3. Vous avez gagné!"));
+        QVERIFY(during.labelsOk);
+
+        BoxReading after;
+        const AnnouncementWatch watch([&](QMessageBox& box) { after = Read(box); });
+        announcer_.Announce("Vous avez gagné!");
+        QCOMPARE(after.text, QStringLiteral("Vous avez gagné!"));
+        QCOMPARE(after.okDescription, QString());
+        QVERIFY(!after.labelsOk);
+    }
+
+    // Whole games at the board window. With every draw r = 0 the computer answers b2 with a2
+    // and blocks a1-b2-c3 at a1; it completes its own line before it blocks, and blocks column
+    // 3 before the diagonal a3-b2-c1.
+    void theEndingIsReadFromTheOk_data() {
+        QTest::addColumn<QString>("clicks");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("the computer's row a") << "b2 c3 c1"
+                                              << "L'ordi est plus fort que vous!"
+                                              << "Vous jouez c1. L'ordi joue a3. Ligne a1, a2, "
+                                                 "a3. L'ordi est plus fort que vous!";
+        QTest::newRow("the player's diagonal on a fork") << "b2 c3 a3 c1"
+                                                         << "Vous avez gagné!"
+                                                         << "Vous jouez c1. Ligne a3, b2, c1. "
+                                                            "Vous avez gagné!";
+    }
+    void theEndingIsReadFromTheOk() {
+        QFETCH(QString, clicks);
+        QFETCH(QString, outcome);
+        QFETCH(QString, words);
+        Form1 form(announcer_, windows_, clock_, generator_);
+        announcer_.SetOwner(&form);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        BoxReading reading;
+        const AnnouncementWatch watch([&](QMessageBox& box) { reading = Read(box); });
+        for (const QString& cell : clicks.split(QLatin1Char(' '))) {
+            QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, CentreOf(CellNamed(cell)));
+        }
+        QCOMPARE(watch.boxes(), 1);
+        QCOMPARE(reading.text, outcome);
+        QCOMPARE(reading.okDescription, words);
+        QVERIFY(reading.labelsOk);
+        QCOMPARE(form.board(), trimorra::Board{});
+    }
+};
+
+QTEST_MAIN(SpokenEndingTest)
+#include "spoken_ending_test.moc"
