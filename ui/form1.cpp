@@ -122,9 +122,10 @@ void Form1::CellClick(Cell cell) {
     const int endings = endings_;
     game_.CellClick(cell);
     ShowBoard();
-    // An ending is the box's to speak; what follows it is an empty board.
+    // An ending is the box's to speak; what follows it is an empty board, told once the board
+    // window is back from the box.
     if (endings_ != endings) {
-        notice_->Say(QString::fromUtf8(kNewGameWords));
+        notice_->SayWhenActive(QString::fromUtf8(kNewGameWords));
     } else if (before_.Shows(cell, Mark::O)) {
         notice_->Say(RefusalWords(cell));
     } else {

@@ -35,6 +35,9 @@ void SpokenEnding::Dress(QMessageBox& box) const {
     for (QLabel* label : box.findChildren<QLabel*>()) {
         if (label->text() == box.text()) {
             label->setBuddy(ok);
+            // A click on the text would take the focus, and the words with it: a screen reader's
+            // repeated click lands there when the game ended on the cell beneath.
+            label->setFocusPolicy(Qt::NoFocus);
         }
     }
 }

@@ -15,7 +15,7 @@ namespace trimorra::ui {
 // before the box's activation, takes the box up silently and reads only the focused button. So
 // the words are the description of the OK button, which has the focus and is read however the
 // box is taken, and the box's own text, the same outcome, becomes the label of that button, so
-// that it is not read a second time as the box's message.
+// that it is not read a second time as the box's message, nor takes the focus from the OK.
 class SpokenEnding final : public QObject {
 public:
     explicit SpokenEnding(QString words);

@@ -1,6 +1,8 @@
 #include "spoken_notice.h"
 
+#include <QEvent>
 #include <QWidget>
+#include <utility>
 
 namespace trimorra::ui {
 
@@ -53,11 +55,12 @@ void Notification::Tell(QAccessible::Event type) {
     }
 }
 
-SpokenNotice::SpokenNotice(QWidget& window) : QObject(&window) {
+SpokenNotice::SpokenNotice(QWidget& window) : QObject(&window), window_(window) {
     setObjectName(QStringLiteral("Notice"));
     for (Notification*& notification : notifications_) {
         notification = new Notification(window);
     }
+    window_.installEventFilter(this);
 }
 
 void SpokenNotice::Say(const QString& text) {
@@ -69,6 +72,24 @@ void SpokenNotice::Say(const QString& text) {
     notifications_[next_]->ShowAnew(text);
     next_ = (next_ + 1) % notifications_.size();
     Q_EMIT said(text);
+}
+
+void SpokenNotice::SayWhenActive(const QString& text) {
+    if (window_.isActiveWindow()) {
+        Say(text);
+    } else {
+        waiting_ = text;
+    }
+}
+
+bool SpokenNotice::eventFilter(QObject* watched, QEvent* event) {
+    // Said once the activation has been handled, so after the toolkit has told assistive
+    // technology that the window is back.
+    if (watched == &window_ && event->type() == QEvent::WindowActivate && !waiting_.isEmpty()) {
+        QMetaObject::invokeMethod(
+            this, [this] { Say(std::exchange(waiting_, QString())); }, Qt::QueuedConnection);
+    }
+    return false;
 }
 
 WindowAccessible::WindowAccessible(QWidget* window)

@@ -44,14 +44,23 @@ public:
 
     // An empty text says nothing.
     void Say(const QString& text);
+    // Says `text` once the window is the active one: at once if it is, else as it becomes
+    // active. A screen reader breaks off what it is saying when the window it was reading goes,
+    // so words said while a box closes over this window would be cut.
+    void SayWhenActive(const QString& text);
 
 Q_SIGNALS:
     // Each time a text appears, whether or not assistive technology is listening.
     void said(const QString& text);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    QWidget& window_;
     std::array<Notification*, kNotificationCount> notifications_{};
     std::size_t next_ = 0;
+    QString waiting_;  // for the window to become active
 };
 
 // A window as assistive technology sees it: its widgets, then its notifications.

@@ -44,12 +44,17 @@ private Q_SLOTS:
             << "+--";
         QTest::newRow("the same under load, near a second apart") << true << "b2@0 b2@800 b2@830"
                                                                   << "+--";
-        QTest::newRow("just inside the window") << true << "b2@0 b2@1999"
+        QTest::newRow("the retry held up by one of the registry's waits")
+            << true << "b2@0 b2@3 b2@3010"
+            << "+--";
+        QTest::newRow("the retry held up by two of them") << true << "b2@0 b2@6005 b2@6012"
+                                                          << "+--";
+        QTest::newRow("just inside the window") << true << "b2@0 b2@7999"
                                                 << "+-";
-        QTest::newRow("once the window is over") << true << "b2@0 b2@2000"
+        QTest::newRow("once the window is over") << true << "b2@0 b2@8000"
                                                  << "++";
         QTest::newRow("the window runs from the activation that played")
-            << true << "b2@0 b2@1500 b2@2500"
+            << true << "b2@0 b2@6000 b2@9000"
             << "+-+";
         QTest::newRow("another cell in between") << true << "b2@0 a1@100 b2@200"
                                                  << "+++";

@@ -103,12 +103,14 @@ private Q_SLOTS:
             << true << "click:b2@0 click:b2@3 press:b2@5" << 1 << 1;
         QTest::newRow("the same near a second apart")
             << true << "click:b2@0 click:b2@800 press:b2@830" << 1 << 1;
+        QTest::newRow("the retry and the press held up six seconds by the registry")
+            << true << "click:b2@0 click:b2@6005 press:b2@6012" << 1 << 1;
         QTest::newRow("a retry that found the pointer moved, no press")
             << true << "click:b2@0 click:b2@4" << 1 << 1;
         QTest::newRow("Orca's command on the computer's O: one refusal")
-            << true << "click:b2@0 click:a2@3000 click:a2@3003 press:a2@3005" << 1 << 2;
+            << true << "click:b2@0 click:a2@9000 click:a2@9003 press:a2@9005" << 1 << 2;
         QTest::newRow("a deliberate pass once the window is over")
-            << true << "click:b2@0 click:b2@2500" << 2 << 2;
+            << true << "click:b2@0 click:b2@8500" << 2 << 2;
         QTest::newRow("a pass after a click on another cell")
             << true << "click:b2@0 click:a2@100 click:b2@200" << 2 << 3;
         QTest::newRow("a sighted player's pass on the X just played")

@@ -4,6 +4,7 @@
 // read twice; and the box looks as it did.
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "form1.h"
 #include "message_box_announcer.h"
 #include "spoken_ending.h"
+#include "spoken_notice.h"
 
 using trimorra::Cell;
 using trimorra::ui::Form1;
@@ -101,6 +103,31 @@ private Q_SLOTS:
         QVERIFY(!after.labelsOk);
     }
 
+    // A click on the box's text, where a screen reader's repeated click lands when the game
+    // ended on the cell beneath, leaves the focus, and the words, on the OK. The style is one
+    // that lets the mouse select a message box's text, which gives a label the focus on a click.
+    void aClickOnTheTextLeavesTheFocusOnTheOk() {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        bool okFirst = false;
+        bool okAfter = false;
+        const trimorra::ui::SpokenEnding ending(
+            QStringLiteral("Vous jouez c3. La Partie est "
+                           "nulle."));
+        const AnnouncementWatch watch([&](QMessageBox& box) {
+            QAbstractButton* ok = box.button(QMessageBox::Ok);
+            okFirst = QTest::qWaitFor([&] { return QApplication::focusWidget() == ok; });
+            for (QLabel* label : box.findChildren<QLabel*>()) {
+                if (label->text() == box.text()) {
+                    QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+                }
+            }
+            okAfter = QApplication::focusWidget() == ok;
+        });
+        announcer_.Announce("La Partie est nulle.");
+        QVERIFY(okFirst);
+        QVERIFY(okAfter);
+    }
+
     // Whole games at the board window. With every draw r = 0 the computer answers b2 with a2
     // and blocks a1-b2-c3 at a1; it completes its own line before it blocks, and blocks column
     // 3 before the diagonal a3-b2-c1.
@@ -135,6 +162,35 @@ private Q_SLOTS:
         QCOMPARE(reading.okDescription, words);
         QVERIFY(reading.labelsOk);
         QCOMPARE(form.board(), trimorra::Board{});
+    }
+
+    // The new game is told once the board window is active again, not while the box closes: a
+    // screen reader breaks off its speech when the window it was reading goes.
+    void theNewGameIsToldOnceTheBoardIsBack() {
+        Form1 form(announcer_, windows_, clock_, generator_);
+        announcer_.SetOwner(&form);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QStringList heard;
+        QList<bool> active;  // whether the board window was active as each text came
+        connect(form.findChild<trimorra::ui::SpokenNotice*>(), &trimorra::ui::SpokenNotice::said,
+                this, [&](const QString& text) {
+                    heard << text;
+                    active << form.isActiveWindow();
+                });
+        qsizetype duringBox = -1;
+        const AnnouncementWatch watch([&](QMessageBox&) { duringBox = heard.size(); });
+        for (Cell cell : {Cell::b2, Cell::c3, Cell::c1}) {
+            QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, CentreOf(cell));
+        }
+        QCOMPARE(duringBox, 2);
+        // The window manager gives the activation back; the offscreen platform has none.
+        QCoreApplication::processEvents();
+        QCOMPARE(heard.size(), 2);
+        form.activateWindow();
+        QTRY_COMPARE(heard.size(), 3);
+        QCOMPARE(heard.last(), QStringLiteral("Nouvelle partie : le plateau est vide."));
+        QVERIFY(active.last());
     }
 };
 
