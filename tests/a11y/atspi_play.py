@@ -257,6 +257,42 @@ class Client:
         raise Failure(f"{node.get_name()!r} has no press action, only {names}")
 
 
+class Burst:
+    """Presses sent to the application as one burst of asynchronous calls on the accessibility
+    bus, so that it takes them in one go, as it takes a screen reader's commands that come
+    close together; the bindings' press waits for each reply before the next."""
+
+    def __init__(self, pid):
+        from gi.repository import Gio, GLib
+        self.Gio, self.GLib = Gio, GLib
+        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        address = self._call(session, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus",
+                             "GetAddress", None)[0]
+        self.bus = Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        roots = self._call(self.bus, "org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root",
+                           "org.a11y.atspi.Accessible", "GetChildren", None)[0]
+        self.name = next(name for name, _ in roots if self._call(
+            self.bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+            "GetConnectionUnixProcessID", GLib.Variant("(s)", (name,)))[0] == pid)
+
+    def _call(self, bus, name, path, interface, method, args):
+        return bus.call_sync(name, path, interface, method, args, None,
+                             self.Gio.DBusCallFlags.NONE, 10000, None).unpack()
+
+    def press(self, nodes, action=0):
+        """The action numbered `action` of every node at once; returns once all have replied."""
+        replies = []
+        for node in nodes:
+            self.bus.call(self.name, node.path, "org.a11y.atspi.Action", "DoAction",
+                          self.GLib.Variant("(i)", (action,)), None, self.Gio.DBusCallFlags.NONE,
+                          10000, None, lambda bus, result: replies.append(bus.call_finish(result)))
+        context = self.GLib.MainContext.default()
+        wait_for("the presses to be taken", lambda: len(replies) == len(nodes),
+                 pump=lambda: context.iteration(False))
+
+
 def marks(client, frame):
     return {cell: mark for cell, (mark, _) in client.cells(frame).items()}
 

@@ -18,9 +18,8 @@ test's demand, for the next command; Orca's own code runs all the same:
 
 import os
 import subprocess
-import time
 
-from atspi_play import Failure, switch_accessibility_on, wait_for
+from atspi_play import switch_accessibility_on, wait_for
 
 HOLD_SECONDS = 0.3  # a button held as a hand holds it; the registry polls the pointer
 BOX_SECONDS = 5.0   # how long a slow hand waits for the box

@@ -23,7 +23,8 @@ import re
 import subprocess
 import sys
 
-from atspi_play import Client, Failure, check, marks, private_desktop, start_game, wait_for
+from atspi_play import (Burst, Client, Failure, check, marks, private_desktop, start_game,
+                        wait_for)
 from board_reasoning import (CORNERS, OUTCOMES, ending_words, free, leaves_computer_a_line,
                              line_of, new_cells, placed, safe_move, turn_words, winning_move)
 from orca_session import Orca
@@ -47,8 +48,8 @@ ENDING_HANDS = ("slow", "race", "slow", "click")
 
 
 class Player:
-    def __init__(self, client, orca, frame):
-        self.client, self.orca, self.frame = client, orca, frame
+    def __init__(self, client, orca, frame, burst):
+        self.client, self.orca, self.frame, self.burst = client, orca, frame, burst
         self.speech = orca.speech
         self.board = marks(client, frame)
         self.notices = []  # every notification the game must have said, in order
@@ -140,11 +141,10 @@ class Player:
         return outcome
 
     def quick_pair(self, first, second):
-        """Two turns pressed one right after the other: each is told, once, in order."""
+        """Two turns pressed in one burst: each is told, once, in order."""
         before = self.board
         mark = self.speech.mark()
-        self.client.press(self.node(first))
-        self.client.press(self.node(second))
+        self.burst.press([self.node(first), self.node(second)])
         pattern = re.compile(r"notification Vous jouez ([abc][123])\. L'ordi joue ([abc][123])\.")
         said = self.speech.wait("both turns to be told", mark, lambda said: (lambda found: len(
             found) >= 2 and found)([m for m in said if pattern.fullmatch(m)]))
@@ -157,7 +157,7 @@ class Player:
         self.notices += said
         self.board = after
         self.last = second
-        print(f"  press {first} and {second} at once: {said}")
+        print(f"  press {first} and {second} in one burst: {said}")
 
 
 def DIALOGS(client):
@@ -220,7 +220,7 @@ def play(client, game, orca, quote):
     frame = wait_for("the frame \"Trimorra\"",
                      lambda: client.window([client.Atspi.Role.FRAME], "Trimorra"))
     orca.speech.wait("Orca to present the game", 0, lambda said: "Quitter push button." in said)
-    player = Player(client, orca, frame)
+    player = Player(client, orca, frame, Burst(game.pid))
     seen = []
     for number in range(MAX_GAMES):
         if len(set(seen)) == len(OUTCOMES):
