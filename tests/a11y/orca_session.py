@@ -48,7 +48,9 @@ def hands():
 
 read_pointer = eventsynthesizer._getMouseCoordinates
 send = pyatspi.Registry.generateMouseEvent
+press_action = eventsynthesizer.pressActionOn
 before = []
+acts = []  # what the running click command has done: "click", "press"
 
 def lagging_read():
     # Orca reads the pointer before and after each event it makes. Racing the window system, the
@@ -73,6 +75,8 @@ def box_is_up():
     return False
 
 def held_send(x, y, name):
+    if name.endswith("c"):
+        acts.append("click")
     if hands() != "slow" or not name.endswith("c"):
         return send(x, y, name)
     send(x, y, name[:-1] + "p")
@@ -82,11 +86,16 @@ def held_send(x, y, name):
     while not box_is_up() and time.monotonic() < deadline:
         time.sleep(0.02)
 
+def counted_press(obj):
+    acts.append("press")
+    return press_action(obj)
+
 eventsynthesizer._getMouseCoordinates = lagging_read
 pyatspi.Registry.generateMouseEvent = held_send
+eventsynthesizer.pressActionOn = counted_press
 
-# Each click command, once Orca is through with it, leaves a line in a file: the test releases
-# the key only then.
+# Each click command, once Orca is through with it, leaves a line in a file with what it did:
+# the test releases the key only then.
 from orca.scripts import default
 click_command = default.Script.leftClickReviewItem
 def told_click_command(script, inputEvent=None):
@@ -94,7 +103,8 @@ def told_click_command(script, inputEvent=None):
         return click_command(script, inputEvent)
     finally:
         with open(done_file, "a") as f:
-            f.write("done\\n")
+            f.write(" ".join(acts) + "\\n")
+        acts.clear()
 default.Script.leftClickReviewItem = told_click_command
 
 settings = orca.getSettingsManager()
@@ -199,15 +209,16 @@ class Orca:
         self.speech.wait(f"flat review to reach {cell}", mark, lambda said: f"{cell}," in said)
 
     def clicks_done(self):
+        """What each click command so far has done, one list a command."""
         try:
             with open(self.done_file) as f:
-                return len(f.readlines())
+                return [line.split() for line in f]
         except FileNotFoundError:
-            return 0
+            return []
 
     def click(self, cell, hands=""):
         """Orca's click command on `cell`, with its hands as the test says. Returns the mark of
-        the speech before the click.
+        the speech before the click, and what Orca did: its clicks and press actions.
 
         The key is held until Orca is through with the command. Released earlier, it reaches
         the accessibility registry while Orca is at work, and the registry holds up Orca's
@@ -216,10 +227,10 @@ class Orca:
         with open(self.hands_file, "w") as f:
             f.write(hands)
         mark = self.speech.mark()
-        done = self.clicks_done()
+        done = len(self.clicks_done())
         subprocess.run(["xdotool", "keydown", "KP_Divide"], env=self.env, check=True)
         try:
-            wait_for("Orca's click command", lambda: self.clicks_done() > done)
+            wait_for("Orca's click command", lambda: len(self.clicks_done()) > done)
         finally:
             subprocess.run(["xdotool", "keyup", "KP_Divide"], env=self.env, check=True)
-        return mark
+        return mark, self.clicks_done()[done]

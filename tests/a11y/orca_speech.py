@@ -53,7 +53,7 @@ class Player:
         self.speech = orca.speech
         self.board = marks(client, frame)
         self.notices = []  # every notification the game must have said, in order
-        self.endings = []  # (outcome, how Orca took the box, the hands)
+        self.endings = []  # (outcome, how Orca took the box, the hands, the words)
         self.commands = 0
         self.last = None  # the cell of the last command
 
@@ -70,7 +70,11 @@ class Player:
             mark = self.speech.mark()
             self.client.press(self.node(cell))
             return mark
-        return self.orca.click(cell, "" if hands == "click" else hands)
+        mark, acts = self.orca.click(cell, "" if hands == "click" else hands)
+        # Racing, Orca takes its clicks for failed: it clicks again and runs the press action.
+        expected = ["click", "click", "press"] if hands == "race" else ["click"]
+        check(acts == expected, f"Orca's click command on {cell} ({hands}) did {acts}")
+        return mark
 
     def command(self, cell, ends=False):
         """Plays `cell` by the next hands; returns the outcome if the game ended."""
@@ -90,7 +94,7 @@ class Player:
         refusal = f"notification {cell} est à l'ordi."
 
         def outcome():
-            box = self.client.window(DIALOGS(self.client), "Trimorra")
+            box = self.client.window(dialog_roles(self.client), "Trimorra")
             if box:
                 return box
             now = marks(self.client, self.frame)
@@ -129,7 +133,7 @@ class Player:
         check(told == [words], f"the outcome is said as {told}")
         taken = "introduced" if "alert Trimorra." in said else "taken up silently"
         print(f"  {hands:5} {cell}: {words} (the box {taken})")
-        self.endings.append((outcome, taken, hands))
+        self.endings.append((outcome, taken, hands, words))
         mark = self.speech.mark()
         subprocess.run(["xdotool", "key", "Return"], env=self.orca.env, check=True)
         # Which comes first is Orca's: the notification, or the window coming back.
@@ -160,7 +164,7 @@ class Player:
         print(f"  press {first} and {second} in one burst: {said}")
 
 
-def DIALOGS(client):
+def dialog_roles(client):
     return [client.Atspi.Role.DIALOG, client.Atspi.Role.ALERT]
 
 
@@ -225,24 +229,29 @@ def play(client, game, orca, quote):
     for number in range(MAX_GAMES):
         if len(set(seen)) == len(OUTCOMES):
             break
-        start = orca.speech.mark()
+        start = orca.speech.mark() if number else 0  # the first with the game's start
         print(f"game {number + 1}:")
         seen.append(play_game(player, number, seen))
         if quote:
             print("\n".join("    " + m for m in orca.speech.since(start)))
     check(set(seen) == set(OUTCOMES), f"in {MAX_GAMES} games only these endings came: {seen}")
+    check(("taken up silently", "slow") in [(t, h) for _, t, h, _ in player.endings],
+          "no box was taken up silently: the slow hands did not bring Orca to it")
     read_information(player)
 
     said = orca.speech.messages()
     notices = [m for m in said if m.startswith("notification ")]
     check(notices == player.notices, "the notifications said differ from those played:\n"
           + "\n".join(f"  {a!r} / {b!r}" for a, b in zip(notices, player.notices)))
+    for words in {w for *_, w in player.endings}:
+        times = [w for *_, w in player.endings].count(words)
+        check(said.count(words) == times, f"{words!r} said {said.count(words)} times, not {times}")
     whole = [m for m in said if m.startswith(WHOLE_DESCRIPTION)]
     check(len(whole) == 1, f"the board's whole description said {len(whole)} times")
     check(said.count(SHORT_INTRODUCTION) == len(player.endings) + 1,
           f"the short introduction said {said.count(SHORT_INTRODUCTION)} times")
     print(f"{player.commands} commands, {len(player.endings)} endings: "
-          + ", ".join(f"{o} ({h} hands, the box {t})" for o, t, h in player.endings))
+          + ", ".join(f"{o} ({h} hands, the box {t})" for o, t, h, _ in player.endings))
 
     player.client.press(player.client.button(frame, "Quitter"))
     try:
