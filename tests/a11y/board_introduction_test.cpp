@@ -7,38 +7,21 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "../ui/counting_windows.h"
-#include "fakes.h"
-#include "form1.h"
+#include "reader_testing.h"
 #include "spoken_words.h"
 
 using trimorra::ui::Form1;
-
-namespace {
-
-class ScriptedTechnology final : public trimorra::ui::AssistiveTechnology {
-public:
-    bool IsListening() override { return listening; }
-    std::chrono::milliseconds Now() override { return std::chrono::milliseconds(0); }
-    bool listening = false;
-};
-
-}  // namespace
 
 class BoardIntroductionTest : public QObject {
     Q_OBJECT
 
 private:
-    trimorra::testing::SilentAnnouncer announcer_;
-    CountingWindows windows_;
-    trimorra::testing::ScriptedClock clock_;
-    trimorra::testing::FixedGenerator generator_;
-    ScriptedTechnology technology_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<ReaderBoard> board_;
     QWidget other_;  // another window of the program, which takes the activation
 
+    Form1& Form() { return board_->form; }
     QString Description() {
-        return QAccessible::queryAccessibleInterface(form_.get())->text(QAccessible::Description);
+        return QAccessible::queryAccessibleInterface(&Form())->text(QAccessible::Description);
     }
     void Activate(QWidget& window) {
         window.activateWindow();
@@ -47,13 +30,12 @@ private:
 
 private Q_SLOTS:
     void init() {
-        technology_.listening = false;
-        form_ = std::make_unique<Form1>(announcer_, windows_, clock_, generator_, technology_);
-        form_->show();
+        board_ = std::make_unique<ReaderBoard>();
+        Form().show();
         other_.show();
-        Activate(*form_);
+        Activate(Form());
     }
-    void cleanup() { form_.reset(); }
+    void cleanup() { board_.reset(); }
 
     // `leaves` is how often the window is left for the other one and comes back; `focus` the
     // button given the focus first, while the board window is active.
@@ -80,24 +62,24 @@ private Q_SLOTS:
         QFETCH(int, leaves);
         QFETCH(QString, focus);
         QFETCH(QString, description);
-        technology_.listening = listening;
+        board_->technology.listening = listening;
         if (!focus.isEmpty()) {
-            form_->findChild<QPushButton*>(focus)->setFocus(Qt::TabFocusReason);
+            Form().findChild<QPushButton*>(focus)->setFocus(Qt::TabFocusReason);
         }
         for (int leave = 0; leave < leaves; ++leave) {
             Activate(other_);
-            Activate(*form_);
+            Activate(Form());
         }
         QCOMPARE(Description(), description);
     }
 
     // The focus moving with Tab after the short introduction has taken over is followed.
     void theFocusIsFollowedWhileTheWindowIsActive() {
-        technology_.listening = true;
+        board_->technology.listening = true;
         Activate(other_);
-        Activate(*form_);
-        QTest::keyClick(form_.get(), Qt::Key_Tab);
-        QCOMPARE(form_->focusWidget()->objectName(), QStringLiteral("Command2"));
+        Activate(Form());
+        QTest::keyClick(&Form(), Qt::Key_Tab);
+        QCOMPARE(Form().focusWidget()->objectName(), QStringLiteral("Command2"));
         QCOMPARE(Description(), QStringLiteral("Plateau a1 à c3, focus sur Infos."));
     }
 };

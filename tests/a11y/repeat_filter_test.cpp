@@ -4,31 +4,10 @@
 #include <QStringList>
 #include <QTest>
 
+#include "reader_testing.h"
 #include "repeat_filter.h"
 
-using trimorra::Cell;
 using trimorra::ui::RepeatFilter;
-
-namespace {
-
-class ScriptedTechnology final : public trimorra::ui::AssistiveTechnology {
-public:
-    bool IsListening() override { return listening; }
-    std::chrono::milliseconds Now() override { return now; }
-    bool listening = false;
-    std::chrono::milliseconds now{0};
-};
-
-Cell CellNamed(QStringView name) {
-    for (Cell cell : trimorra::kBoardOrder) {
-        if (name == QLatin1String(Name(cell).data(), 2)) {
-            return cell;
-        }
-    }
-    qFatal("no cell %s", qPrintable(name.toString()));
-}
-
-}  // namespace
 
 class RepeatFilterTest : public QObject {
     Q_OBJECT

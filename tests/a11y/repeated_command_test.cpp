@@ -9,10 +9,8 @@
 #include <QTest>
 #include <algorithm>
 
-#include "../ui/counting_windows.h"
 #include "cell_accessible.h"
-#include "fakes.h"
-#include "form1.h"
+#include "reader_testing.h"
 #include "spoken_notice.h"
 
 using trimorra::Cell;
@@ -20,29 +18,6 @@ using trimorra::Mark;
 using trimorra::ui::Form1;
 
 namespace {
-
-class ScriptedTechnology final : public trimorra::ui::AssistiveTechnology {
-public:
-    bool IsListening() override { return listening; }
-    std::chrono::milliseconds Now() override { return now; }
-    bool listening = false;
-    std::chrono::milliseconds now{0};
-};
-
-Cell CellNamed(QStringView name) {
-    for (Cell cell : trimorra::kBoardOrder) {
-        if (name == QLatin1String(Name(cell).data(), 2)) {
-            return cell;
-        }
-    }
-    qFatal("no cell %s", qPrintable(name.toString()));
-}
-
-QPoint CentreOf(Cell cell) {
-    const int column = static_cast<int>(Column(cell));
-    const int row = static_cast<int>(Row(cell));
-    return {8 + 104 * column + 52, 8 + 96 * row + 48};
-}
 
 int CountMarks(const trimorra::Board& board, Mark mark) {
     return static_cast<int>(std::count_if(trimorra::kBoardOrder.begin(),
@@ -56,23 +31,20 @@ class RepeatedCommandTest : public QObject {
     Q_OBJECT
 
 private:
-    trimorra::testing::SilentAnnouncer announcer_;
-    CountingWindows windows_;
-    trimorra::testing::ScriptedClock clock_;
-    trimorra::testing::FixedGenerator generator_;
-    ScriptedTechnology technology_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<ReaderBoard> board_;
     QStringList said_;
+
+    Form1& Form() { return board_->form; }
 
     void Step(const QString& step) {
         const QStringList parts = step.split(QRegularExpression(QStringLiteral("[:@]")));
-        technology_.now = std::chrono::milliseconds(parts[2].toInt());
+        board_->technology.now = std::chrono::milliseconds(parts[2].toInt());
         const Cell cell = CellNamed(parts[1]);
         if (parts[0] == QLatin1String("click")) {
-            QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, CentreOf(cell));
+            QTest::mouseClick(Form().windowHandle(), Qt::LeftButton, {}, CentreOf(Form(), cell));
             return;
         }
-        auto* area = form_->findChild<QWidget*>(parts[1], Qt::FindDirectChildrenOnly);
+        auto* area = Form().findChild<QWidget*>(parts[1], Qt::FindDirectChildrenOnly);
         QAccessible::queryAccessibleInterface(area)->actionInterface()->doAction(
             QAccessibleActionInterface::pressAction());
         // The press is queued, as it is for a screen reader's call; deliver it now.
@@ -82,15 +54,14 @@ private:
 private Q_SLOTS:
     void initTestCase() { trimorra::ui::InstallCellAccessibility(); }
     void init() {
-        technology_.now = std::chrono::milliseconds(0);
-        form_ = std::make_unique<Form1>(announcer_, windows_, clock_, generator_, technology_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        board_ = std::make_unique<ReaderBoard>();
+        Form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Form()));
         said_.clear();
-        connect(form_->findChild<trimorra::ui::SpokenNotice*>(), &trimorra::ui::SpokenNotice::said,
+        connect(Form().findChild<trimorra::ui::SpokenNotice*>(), &trimorra::ui::SpokenNotice::said,
                 this, [this](const QString& text) { said_ << text; });
     }
-    void cleanup() { form_.reset(); }
+    void cleanup() { board_.reset(); }
 
     // With every draw r = 0 the computer answers b2 with a2. `said` counts what was told:
     // turns, refusals.
@@ -123,12 +94,12 @@ private Q_SLOTS:
         QFETCH(QString, steps);
         QFETCH(int, noughts);
         QFETCH(int, said);
-        technology_.listening = listening;
+        board_->technology.listening = listening;
         for (const QString& step : steps.split(QLatin1Char(' '))) {
             Step(step);
         }
-        QVERIFY(form_->board().Shows(Cell::b2, Mark::X));
-        QCOMPARE(CountMarks(form_->board(), Mark::O), noughts);
+        QVERIFY(Form().board().Shows(Cell::b2, Mark::X));
+        QCOMPARE(CountMarks(Form().board(), Mark::O), noughts);
         QCOMPARE(said_.size(), said);
     }
 };

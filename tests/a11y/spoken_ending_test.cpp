@@ -15,6 +15,7 @@
 #include "fakes.h"
 #include "form1.h"
 #include "message_box_announcer.h"
+#include "reader_testing.h"
 #include "spoken_ending.h"
 #include "spoken_notice.h"
 
@@ -22,21 +23,6 @@ using trimorra::Cell;
 using trimorra::ui::Form1;
 
 namespace {
-
-QPoint CentreOf(Cell cell) {
-    const int column = static_cast<int>(Column(cell));
-    const int row = static_cast<int>(Row(cell));
-    return {8 + 104 * column + 52, 8 + 96 * row + 48};
-}
-
-Cell CellNamed(QStringView name) {
-    for (Cell cell : trimorra::kBoardOrder) {
-        if (name == QLatin1String(Name(cell).data(), 2)) {
-            return cell;
-        }
-    }
-    qFatal("no cell %s", qPrintable(name.toString()));
-}
 
 // What assistive technology reads of the box: its OK's description, and whether its text's
 // label is the label of that OK.
@@ -155,7 +141,8 @@ private Q_SLOTS:
         BoxReading reading;
         const AnnouncementWatch watch([&](QMessageBox& box) { reading = Read(box); });
         for (const QString& cell : clicks.split(QLatin1Char(' '))) {
-            QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, CentreOf(CellNamed(cell)));
+            QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
+                              CentreOf(form, CellNamed(cell)));
         }
         QCOMPARE(watch.boxes(), 1);
         QCOMPARE(reading.text, outcome);
@@ -181,7 +168,7 @@ private Q_SLOTS:
         qsizetype duringBox = -1;
         const AnnouncementWatch watch([&](QMessageBox&) { duringBox = heard.size(); });
         for (Cell cell : {Cell::b2, Cell::c3, Cell::c1}) {
-            QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, CentreOf(cell));
+            QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, CentreOf(form, cell));
         }
         QCOMPARE(duringBox, 2);
         // The window manager gives the activation back; the offscreen platform has none.

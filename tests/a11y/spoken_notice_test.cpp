@@ -12,6 +12,7 @@
 #include "cell_accessible.h"
 #include "fakes.h"
 #include "form1.h"
+#include "reader_testing.h"
 #include "spoken_notice.h"
 
 using trimorra::Cell;
@@ -37,12 +38,6 @@ public:
 
 QString NameOf(Cell cell) {
     return QString::fromLatin1(Name(cell).data(), 2);
-}
-
-QPoint CentreOf(Cell cell) {
-    const int column = static_cast<int>(Column(cell));
-    const int row = static_cast<int>(Row(cell));
-    return {8 + 104 * column + 52, 8 + 96 * row + 48};
 }
 
 }  // namespace
@@ -73,7 +68,7 @@ private:
         return read;
     }
     void Click(Cell cell) {
-        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, CentreOf(cell));
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, CentreOf(*form_, cell));
     }
     // The one cell whose O the last click added, read from the board.
     Cell NewO(const trimorra::Board& before) {
