@@ -38,8 +38,8 @@ QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
     if (auto* area = qobject_cast<CellArea*>(object)) {
         return new CellAccessible(area);
     }
-    if (auto* notice = qobject_cast<SpokenNotice*>(object)) {
-        return NoticeAccessible(notice);
+    if (auto* notification = qobject_cast<Notification*>(object)) {
+        return NotificationAccessible(notification);
     }
     if (object && IsPlainWindow(*object)) {
         return new WindowAccessible(static_cast<QWidget*>(object));

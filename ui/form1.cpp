@@ -4,12 +4,14 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "board_introduction.h"
 #include "cell_accessible.h"
 #include "cell_area.h"
 #include "element_names.h"
 #include "form1_layout.h"
 #include "grid_line.h"
 #include "picture_box.h"
+#include "spoken_ending.h"
 #include "spoken_notice.h"
 #include "spoken_words.h"
 
@@ -36,18 +38,20 @@ constexpr std::array<Handler, 3> kButtonHandlers = {
 
 const WindowFrame Form1::kFrame = kForm1Frame;
 
-Form1::Form1(Announcer& announcer, SecondaryWindows& windows, Clock& clock, Generator& generator)
+Form1::Form1(Announcer& announcer, SecondaryWindows& windows, Clock& clock, Generator& generator,
+             AssistiveTechnology& technology)
     : announcer_(announcer),
       windows_(windows),
       game_(*this, clock, generator),
-      notice_(new SpokenNotice(*this)) {
+      notice_(new SpokenNotice(*this)),
+      repeats_(technology) {
     setObjectName(QStringLiteral("Form1"));
-    setAccessibleDescription(QString::fromUtf8(kBoardDescription));
     ApplyFrame(*this, kForm1Frame);
     CreateCells();
     CreateLines();
     CreateButtons();
     PlaceAndStack(*this, kForm1Places);
+    new BoardIntroduction(*this, technology);
 }
 
 Form1::~Form1() = default;
@@ -99,18 +103,32 @@ void Form1::Announce(std::string_view text) {
     ShowBoard();
     ++endings_;
     const ClosingClickWatch watch;
+    const SpokenEnding ending(EndingWords(played_, before_, board(), text));
     announcer_.Announce(text);
     closing_click_ = watch.Result();
 }
 
+void Form1::Activate(Cell cell) {
+    if (repeats_.Admits(cell)) {
+        (this->*kCellHandlers[Index(cell)])();
+    }
+}
+
 void Form1::CellClick(Cell cell) {
-    const Board before = board();
+    played_ = cell;
+    before_ = board();
     const int endings = endings_;
     game_.CellClick(cell);
     ShowBoard();
-    // An ending is the box's to speak; what follows it is an empty board.
-    notice_->Say(endings_ == endings ? TurnWords(cell, before, board())
-                                     : QString::fromUtf8(kNewGameWords));
+    // An ending is the box's to speak; what follows it is an empty board, told once the board
+    // window is back from the box.
+    if (endings_ != endings) {
+        notice_->SayWhenActive(QString::fromUtf8(kNewGameWords));
+    } else if (before_.Shows(cell, Mark::O)) {
+        notice_->Say(RefusalWords(cell));
+    } else {
+        notice_->Say(TurnWords(cell, before_, board()));
+    }
 }
 
 void Form1::ShowBoard() {
@@ -124,7 +142,7 @@ void Form1::ShowBoard() {
 void Form1::CreateCells() {
     for (Cell cell : kBoardOrder) {
         auto* area = new CellArea(cell, closing_click_, this);
-        connect(area, &CellArea::clicked, this, kCellHandlers[Index(cell)]);
+        connect(area, &CellArea::clicked, this, [this, cell] { Activate(cell); });
 
         auto* o = new PictureBox(Picture::MarkO, this);
         o->setObjectName(MarkPictureName(cell, Mark::O));

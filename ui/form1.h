@@ -8,6 +8,7 @@
 #include "closing_click.h"
 #include "game.h"
 #include "random_draws.h"
+#include "repeat_filter.h"
 #include "window_frame.h"
 
 class QPushButton;
@@ -37,7 +38,9 @@ class Form1 : public QWidget, private Announcer {
 public:
     static const WindowFrame kFrame;
 
-    Form1(Announcer& announcer, SecondaryWindows& windows, Clock& clock, Generator& generator);
+    // `technology` tells whether a screen reader listens, and times its repeated commands.
+    Form1(Announcer& announcer, SecondaryWindows& windows, Clock& clock, Generator& generator,
+          AssistiveTechnology& technology = SystemAssistiveTechnology());
     ~Form1() override;
 
     const Board& board() const { return game_.board(); }
@@ -61,11 +64,14 @@ protected:
 private:
     // Puts the game's announcement on screen over the board as it stands, deciding mark
     // included: the marks are brought up to date before the message box opens. A double click
-    // on its OK acts once: the second press, landing on a cell, plays nothing.
+    // on its OK acts once: the second press, landing on a cell, plays nothing. A screen reader
+    // reads the box with the deciding turn and the line of three (SpokenEnding).
     void Announce(std::string_view text) override;
 
-    // Plays the cell and tells assistive technology what came of it: the turn, or after an
-    // ending the new game; a refused click tells nothing.
+    // A click or a press on the cell's area, unless it repeats a screen reader's command.
+    void Activate(Cell cell);
+    // Plays the cell and tells assistive technology what came of it: the turn, a refusal, or
+    // after an ending the new game.
     void CellClick(Cell cell);
     void ShowBoard();
 
@@ -80,7 +86,11 @@ private:
     std::array<PictureBox*, kCellCount> o_pictures_{};
     SpokenNotice* notice_;
     ClosingClick closing_click_;  // how the last announcement was closed, for the cells
-    int endings_ = 0;             // announcements made so far
+    RepeatFilter repeats_;
+    int endings_ = 0;  // announcements made so far
+    // The click being handled and the board before it, which an ending is told from.
+    Cell played_ = Cell::a1;
+    Board before_;
 };
 
 }  // namespace trimorra::ui

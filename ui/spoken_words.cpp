@@ -2,6 +2,8 @@
 
 #include "about_text.h"
 #include "element_names.h"
+#include "lines.h"
+#include "outcome_checks.h"
 
 namespace trimorra::ui {
 
@@ -15,6 +17,28 @@ const Cell* Answer(const Board& before, const Board& after) {
         }
     }
     return nullptr;
+}
+
+// The first line of three `mark` in the order the outcome checks read them: the one announced.
+const BoardLine* CompleteLine(const Board& board, Mark mark) {
+    for (const BoardLine& line : kLineTable) {
+        if (board.LineComplete(line, mark)) {
+            return &line;
+        }
+    }
+    return nullptr;
+}
+
+QString LineWords(const Board& at_end, std::string_view outcome) {
+    const BoardLine* line = outcome == kPlayerWinText     ? CompleteLine(at_end, Mark::X)
+                            : outcome == kComputerWinText ? CompleteLine(at_end, Mark::O)
+                                                          : nullptr;
+    if (line == nullptr) {
+        return {};
+    }
+    return QStringLiteral(" Ligne %1, %2, %3.")
+        .arg(ToQString(Name(line->cells[0])), ToQString(Name(line->cells[1])),
+             ToQString(Name(line->cells[2])));
 }
 
 }  // namespace
@@ -32,6 +56,16 @@ QString TurnWords(Cell played, const Board& before, const Board& after) {
         words += QStringLiteral(" L'ordi joue %1.").arg(ToQString(Name(*answer)));
     }
     return words;
+}
+
+QString RefusalWords(Cell cell) {
+    return QStringLiteral("%1 est à l'ordi.").arg(ToQString(Name(cell)));
+}
+
+QString EndingWords(Cell played, const Board& before, const Board& at_end,
+                    std::string_view outcome) {
+    return TurnWords(played, before, at_end) + LineWords(at_end, outcome) + QLatin1Char(' ') +
+           ToQString(outcome);
 }
 
 QString AboutDescription() {

@@ -257,6 +257,42 @@ class Client:
         raise Failure(f"{node.get_name()!r} has no press action, only {names}")
 
 
+class Burst:
+    """Presses sent to the application as one burst of asynchronous calls on the accessibility
+    bus, so that it takes them in one go, as it takes a screen reader's commands that come
+    close together; the bindings' press waits for each reply before the next."""
+
+    def __init__(self, pid):
+        from gi.repository import Gio, GLib
+        self.Gio, self.GLib = Gio, GLib
+        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        address = self._call(session, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus",
+                             "GetAddress", None)[0]
+        self.bus = Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        roots = self._call(self.bus, "org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root",
+                           "org.a11y.atspi.Accessible", "GetChildren", None)[0]
+        self.name = next(name for name, _ in roots if self._call(
+            self.bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+            "GetConnectionUnixProcessID", GLib.Variant("(s)", (name,)))[0] == pid)
+
+    def _call(self, bus, name, path, interface, method, args):
+        return bus.call_sync(name, path, interface, method, args, None,
+                             self.Gio.DBusCallFlags.NONE, 10000, None).unpack()
+
+    def press(self, nodes, action=0):
+        """The action numbered `action` of every node at once; returns once all have replied."""
+        replies = []
+        for node in nodes:
+            self.bus.call(self.name, node.path, "org.a11y.atspi.Action", "DoAction",
+                          self.GLib.Variant("(i)", (action,)), None, self.Gio.DBusCallFlags.NONE,
+                          10000, None, lambda bus, result: replies.append(bus.call_finish(result)))
+        context = self.GLib.MainContext.default()
+        wait_for("the presses to be taken", lambda: len(replies) == len(nodes),
+                 pump=lambda: context.iteration(False))
+
+
 def marks(client, frame):
     return {cell: mark for cell, (mark, _) in client.cells(frame).items()}
 
@@ -264,6 +300,24 @@ def marks(client, frame):
 def check(condition, message):
     if not condition:
         raise Failure(message)
+
+
+def check_box_is_told_by_its_ok(client, box, outcome):
+    """The focused OK carries the ending, which a screen reader reads however it takes the box;
+    the box's text labels the OK, so that it is not read again as the box's own message."""
+    ok = wait_for("the box's OK", lambda: client.button(box, "OK"))
+    told = ok.get_description()
+    check(told.startswith(("Vous jouez ", "Vous passez, ")) and told.endswith(" " + outcome),
+          f"the OK is described as {told!r}")
+    labels = [node for node in client.descendants(box)
+              if node.get_role() == client.Atspi.Role.LABEL and node.get_name() == outcome]
+    check(labels, "no label reads the outcome")
+    for label in labels:
+        targets = [relation.get_target(i) for relation in label.get_relation_set()
+                   if relation.get_relation_type() == client.Atspi.RelationType.LABEL_FOR
+                   for i in range(relation.get_n_targets())]
+        check(ok in targets, f"the outcome's label is no label for the OK: {targets}")
+    print(f"the OK tells: {told}")
 
 
 def play(client, game):
@@ -298,14 +352,15 @@ def play(client, game):
     turn = client.heard_since(heard, "the turn to be announced")
     check(turn == [f"Vous jouez b2. L'ordi joue {answer}."], f"announced {turn}")
 
-    # A refused press, on the computer's O, announces nothing: the next thing announced is the
-    # move after it.
+    # A refused press, on the computer's O, changes nothing and says so; then the move after it.
     heard = len(client.notifications)
     client.press(client.cells(frame)[answer][1])
     free = next(cell for cell, mark in marks(client, frame).items() if mark == "vide")
     client.press(client.cells(frame)[free][1])
-    turn = client.heard_since(heard, f"the move on {free} to be announced")
-    check(len(turn) == 1 and turn[0].startswith(f"Vous jouez {free}. L'ordi joue "),
+    turn = client.heard_since(heard, f"the refusal and the move on {free} to be announced",
+                              lambda heard: len(heard) >= 2 and heard)
+    check(len(turn) == 2 and turn[0] == f"{answer} est à l'ordi."
+          and turn[1].startswith(f"Vous jouez {free}. L'ordi joue "),
           f"after a refused press on {answer} and a move on {free}, announced {turn}")
 
     # On through the first free cell each time, until an announcement is up.
@@ -335,6 +390,7 @@ def play(client, game):
     said = [text for text in texts if text in ANNOUNCEMENTS]
     check(said, f"the announcement box reads {texts}")
     print(f"announced: {said[0]}")
+    check_box_is_told_by_its_ok(client, announcement, said[0])
     check("X" in marks(client, frame).values(), "the deciding position is not on the board")
     # The move that ended the game is the box's to speak; nothing else talks over it.
     client.pump()

@@ -1,174 +1,301 @@
 #!/usr/bin/python3
-"""Plays Trimorra with Orca, the screen reader, listening, and checks what Orca says.
+"""Plays whole games of Trimorra with Orca, the screen reader, and checks from what Orca says that
+a blind player hears every game through to its end.
 
-In a private Xvfb, openbox and D-Bus session (the AT-SPI play test's), speech-dispatcher runs
-with one output module that writes every text it is given to a file instead of a voice. Orca
-starts on that session, then the real game; the player presses a cell through AT-SPI, and Orca's
-speech must name both cells of that turn: the player's and the computer's answer. With
---whole-game it plays on to an ending, presses OK and prints all that Orca said.
+Orca runs on the AT-SPI test's private desktop with its speech written to a file (orca_session.py).
+The player plays by Orca's own commands: flat review to a cell and Orca's click command, by keys,
+and the cells' press action; now and then with Orca's hands as players' desktops have them (a
+pointer read racing the window system, a click held and slow to come back). It plays games until
+each ending has come: the player's win, the computer's win and a draw. The checks:
+  - every command changes the board by one turn at most, the board staying as it was between;
+  - every turn, refusal and new game is spoken once, in the order played, two quick turns too;
+  - every ending is spoken once, with its deciding turn and, for a win or a loss, its line, however
+    Orca takes the box up; after it the board window is introduced by its short name, which says
+    where the focus is;
+  - the board's whole description once per start; the information window read in whole sentences.
 
-Usage: orca_speech.py [--whole-game] PATH_TO_TRIMORRA
+Usage: orca_speech.py [--quote] [--orca-log FILE] PATH_TO_TRIMORRA
+  --quote         prints what Orca said in each game
+  --orca-log FILE writes Orca's debug log there
 """
 
-import os
+import re
+import subprocess
 import sys
-import time
 
-from atspi_play import (CELLS, Client, Failure, check, marks, private_desktop, start_game,
-                        switch_accessibility_on, wait_for)
+from atspi_play import (Burst, Client, Failure, check, marks, private_desktop, start_game,
+                        wait_for)
+from board_reasoning import (CORNERS, OUTCOMES, ending_words, free, leaves_computer_a_line,
+                             line_of, new_cells, placed, safe_move, turn_words, winning_move)
+from orca_session import Orca
 
-SETTLE_SECONDS = 1.5
-
-# Orca, started as its launcher /usr/bin/orca starts it, less the launcher's one-per-user rule:
-# the launcher refuses to start beside any other Orca of the same user, whatever its session,
-# and its --replace kills them all, the developer's own screen reader included. This one runs
-# on the private session only, with its settings (the defaults: speech on) in the private home.
-ORCA = """
-import sys
-from orca import orca
-settings = orca.getSettingsManager()
-settings.activate(sys.argv[1], {})
-sys.path.insert(0, settings.getPrefsDir())
-sys.exit(orca.main())
-"""
-
-# The one voice of the capture module; the text goes to the file, one line per message.
-MODULE = """\
-GenericExecuteSynth "printf '%s\\\\n' \\'$DATA\\' >> {speech}"
-GenericCmdDependency "printf"
-AddVoice "en" "MALE1" "capture"
-DefaultVoice "capture"
-GenericLanguage "en" "en" "utf-8"
-"""
-SERVER = """\
-AddModule "capture" "sd_generic" "capture.conf"
-DefaultModule capture
-LanguageDefaultModule "en" "capture"
-AudioOutputMethod "alsa"
-AudioALSADevice "null"
-"""
+MAX_GAMES = 14  # the computer's random answers give a forced win in about one game in two
+NEW_GAME = "notification Nouvelle partie : le plateau est vide."
+SHORT_INTRODUCTION = "Plateau a1 à c3, focus sur Quitter."
+WHOLE_DESCRIPTION = "Plateau de trois cases sur trois, a1 à c3 : "
+# The information window's sentences, as Orca says them ("..." is "dot dot dot").
+ABOUT_SENTENCES = (
+    "Trimorra v1,2, par Léo Trimorin.",
+    "Petit jeu très simple au premier coup d'oeil mais qui demande un esprit de stratégie bien "
+    "développé, le trimorra reste sans contredit le jeu d'échecs improvisé par excellence.",
+    "Mais ne perdez pas en tête que même les plus brillants joueurs de trimorra ne gagnent pas "
+    "toujours!",
+    "Alors si vous vous faites battre par votre ordi, ne perdez pas le moral",
+)
+# How the commands that end no game are given, in turn, and those that end one.
+TURN_HANDS = ("click", "race", "press", "click", "race")
+ENDING_HANDS = ("slow", "race", "slow", "click")
 
 
-def configure_speech(env, speech):
-    folder = os.path.join(env["XDG_CONFIG_HOME"], "speech-dispatcher")
-    os.makedirs(os.path.join(folder, "modules"))
-    with open(os.path.join(folder, "speechd.conf"), "w") as conf:
-        conf.write(SERVER)
-    with open(os.path.join(folder, "modules", "capture.conf"), "w") as conf:
-        conf.write(MODULE.format(speech=speech))
-    return folder
+class Player:
+    def __init__(self, client, orca, frame, burst):
+        self.client, self.orca, self.frame, self.burst = client, orca, frame, burst
+        self.speech = orca.speech
+        self.board = marks(client, frame)
+        self.notices = []  # every notification the game must have said, in order
+        self.endings = []  # (outcome, how Orca took the box, the hands, the words)
+        self.commands = 0
+        self.last = None  # the cell of the last command
+
+    def node(self, cell):
+        return self.client.cells(self.frame)[cell][1]
+
+    def give(self, cell, hands):
+        """One command on `cell`; returns the speech mark before it."""
+        now = marks(self.client, self.frame)
+        check(now == self.board, f"the board changed between commands: {self.board} -> {now}")
+        self.commands += 1
+        self.last = cell
+        if hands == "press":
+            mark = self.speech.mark()
+            self.client.press(self.node(cell))
+            return mark
+        mark, acts = self.orca.click(cell, "" if hands == "click" else hands)
+        # Racing, Orca takes its clicks for failed: it clicks again and runs the press action.
+        expected = ["click", "click", "press"] if hands == "race" else ["click"]
+        check(acts == expected, f"Orca's click command on {cell} ({hands}) did {acts}")
+        return mark
+
+    def command(self, cell, ends=False):
+        """Plays `cell` by the next hands; returns the outcome if the game ended."""
+        if ends:
+            hands = ENDING_HANDS[len(self.endings) % len(ENDING_HANDS)]
+        else:
+            hands = TURN_HANDS[self.commands % len(TURN_HANDS)]
+        before = self.board
+        mark = self.give(cell, hands)
+        return self.settle(cell, before, mark, hands)
+
+    def heard(self, mark, message):
+        return self.speech.since(mark).count(message)
+
+    def settle(self, cell, before, mark, hands):
+        """Waits for what the command did: a turn, a refusal or an ending, and checks it."""
+        refusal = f"notification {cell} est à l'ordi."
+
+        def outcome():
+            box = self.client.window(dialog_roles(self.client), "Trimorra")
+            if box:
+                return box
+            now = marks(self.client, self.frame)
+            if now != before and self.heard(mark, "notification " + turn_words(cell, before, now)):
+                return now
+            return before[cell] == "O" and self.heard(mark, refusal) and before
+        result = wait_for(f"the command on {cell} ({hands}) to be told", outcome)
+        if not isinstance(result, dict):
+            return self.ending(cell, before, mark, hands, result)
+        self.check_one_turn(cell, before, result)
+        self.notices.append(refusal if result == before else
+                            "notification " + turn_words(cell, before, result))
+        self.board = result
+        print(f"  {hands:5} {cell}: {self.notices[-1][len('notification '):]}")
+        return None
+
+    @staticmethod
+    def check_one_turn(cell, before, after, ending=False):
+        """At most the player's X on `cell` and one O; a turn that ends no game has its O."""
+        added_x, added_o = new_cells(before, after, "X"), new_cells(before, after, "O")
+        answered = ending or after == before or len(added_o) == 1
+        check(added_x in ([], [cell]) and len(added_o) <= 1 and answered,
+              f"one command on {cell} made {before} into {after}")
+
+    def ending(self, cell, before, mark, hands, box):
+        texts = [node.get_name() for node in self.client.descendants(box)]
+        outcome = next((kind for kind, text in OUTCOMES.items() if text in texts), None)
+        check(outcome, f"the box reads {texts}")
+        at_end = marks(self.client, self.frame)
+        self.check_one_turn(cell, before, at_end, ending=True)
+        words = ending_words(cell, before, at_end, outcome)
+        self.speech.wait(f"Orca to say {words!r}", mark, lambda said: words in said)
+        said = self.speech.since(mark)
+        check(said.count(words) == 1, f"the ending said {said.count(words)} times: {said}")
+        told = [m for m in said if OUTCOMES[outcome] in m]
+        check(told == [words], f"the outcome is said as {told}")
+        taken = "introduced" if "alert Trimorra." in said else "taken up silently"
+        print(f"  {hands:5} {cell}: {words} (the box {taken})")
+        self.endings.append((outcome, taken, hands, words))
+        mark = self.speech.mark()
+        subprocess.run(["xdotool", "key", "Return"], env=self.orca.env, check=True)
+        # Which comes first is Orca's: the notification, or the window coming back.
+        self.speech.wait("the new game and the board's short introduction", mark,
+                         lambda said: NEW_GAME in said and SHORT_INTRODUCTION in said)
+        self.notices.append(NEW_GAME)
+        self.board = wait_for("an empty board", lambda: (lambda m: m if set(
+            m.values()) == {"vide"} else None)(marks(self.client, self.frame)))
+        return outcome
+
+    def quick_pair(self, first, second):
+        """Two turns pressed in one burst: each is told, once, in order."""
+        before = self.board
+        mark = self.speech.mark()
+        self.burst.press([self.node(first), self.node(second)])
+        pattern = re.compile(r"notification Vous jouez ([abc][123])\. L'ordi joue ([abc][123])\.")
+        said = self.speech.wait("both turns to be told", mark, lambda said: (lambda found: len(
+            found) >= 2 and found)([m for m in said if pattern.fullmatch(m)]))
+        after = marks(self.client, self.frame)
+        turns = [pattern.fullmatch(m).groups() for m in said]
+        check(len(turns) == 2 and [t[0] for t in turns] == [first, second]
+              and sorted(t[1] for t in turns) == sorted(new_cells(before, after, "O"))
+              and new_cells(before, after, "X") == sorted([first, second]),
+              f"two quick turns on {first} and {second} were told as {said}, board {after}")
+        self.notices += said
+        self.board = after
+        self.last = second
+        print(f"  press {first} and {second} in one burst: {said}")
 
 
-def said(speech):
-    try:
-        with open(speech, encoding="utf-8", errors="replace") as f:
-            return f.read()
-    except FileNotFoundError:
-        return ""
+def dialog_roles(client):
+    return [client.Atspi.Role.DIALOG, client.Atspi.Role.ALERT]
 
 
-def spoken_after(speech, mark):
-    """What Orca said after its first `mark` characters, as one line of words."""
-    return " ".join(said(speech)[mark:].split())
+def ends_game(board, cell):
+    """Whether the command on `cell` ends the game: a line or a full board, the player's or the
+    computer's; the computer completes a line of its own when it can."""
+    after = placed(board, cell, "X")
+    return bool(line_of(after, "X")) or len(free(after)) <= 1 or leaves_computer_a_line(after)
 
 
-def press_and_hear(client, node, speech, what, probe):
-    """Presses `node` and waits until what Orca says from then on satisfies `probe`."""
-    mark = len(said(speech))
-    client.press(node)
-    return wait_for(what, lambda: probe(spoken_after(speech, mark)))
+def play_game(player, number, seen):
+    """One game, to its ending, aiming at an ending not seen yet; returns the ending."""
+    if number == 0:
+        player.quick_pair("a1", "c2")  # the computer answers a corner beside it or in the centre
+        o = next(cell for cell, mark in player.board.items() if mark == "O")
+        player.command(o)  # refused, with Orca racing: one refusal
+    else:
+        # Not the cell of the last command, which would be taken for a repeat of it.
+        player.command(next(cell for cell in CORNERS[number % 4:] + CORNERS[:number % 4]
+                            if cell != player.last))
+    wanted = [kind for kind in ("win", "loss", "draw") if kind not in seen]
+    plan = "win" if "win" in wanted and winning_move(player.board) else (wanted + ["loss"])[0]
+    if plan == "win" and not winning_move(player.board):
+        plan = "loss"
+    while True:
+        board = player.board
+        own = [cell for cell, mark in board.items() if mark == "X"]
+        if plan == "win":
+            cell = winning_move(board)
+        elif plan == "draw" or len(own) < 2:
+            cell = safe_move(board) or free(board)[0]
+        else:  # a pass, on an own X other than the last command's cell
+            cell = next(cell for cell in own if cell != player.last)
+        outcome = player.command(cell, ends=ends_game(board, cell))
+        if outcome:
+            return outcome
 
 
-def first_turn(client, frame, speech):
-    """b2 pressed: Orca says the player's cell, then the computer's answer, in that order."""
-    words = press_and_hear(client, client.cells(frame)["b2"][1], speech, "Orca to speak the turn",
-                           lambda words: "L'ordi joue" in words and words)
-    board = marks(client, frame)
-    answer = [cell for cell in CELLS if board[cell] == "O"]
-    check(len(answer) == 1, f"after b2 the board reads {board}")
-    turn = f"Vous jouez b2. L'ordi joue {answer[0]}."
-    check(turn in words, f"Orca said {words!r}, not {turn!r}")
-    print(f"Orca said: {words}")
+def read_information(player):
+    """The information window, opened and closed by its buttons; its paragraph in whole
+    sentences, then the board window's short introduction again."""
+    mark = player.speech.mark()
+    player.client.press(player.client.button(player.frame, "Infos"))
+    said = player.speech.wait("the information window", mark, lambda said: (lambda found: found)(
+        [m for m in said if m.startswith(ABOUT_SENTENCES[0])]))
+    for sentence in ABOUT_SENTENCES:
+        check(sentence in said[0], f"the information is read as {said}, without {sentence!r}")
+    about = wait_for("the window \"Infos\"",
+                     lambda: player.client.window([player.client.Atspi.Role.FRAME], "Infos"))
+    mark = player.speech.mark()
+    player.client.press(player.client.button(about, "ok"))
+    player.speech.wait("the board window again", mark, lambda said: SHORT_INTRODUCTION in said)
 
 
-def to_the_end(client, frame, speech):
-    """Free cells pressed in board order until a box is up; OK pressed; the new game told."""
-    dialog_roles = [client.Atspi.Role.DIALOG, client.Atspi.Role.ALERT]
-    for _ in range(9):
-        free = [cell for cell in CELLS if marks(client, frame)[cell] == "vide"]
-        check(free, "the board filled without an announcement")
-        mark = len(said(speech))
-        client.press(client.cells(frame)[free[0]][1])
-        box = wait_for(f"the move on {free[0]}", lambda: client.window(dialog_roles, "Trimorra") or (
-            "L'ordi joue" in spoken_after(speech, mark) and "turn"))
-        if box != "turn":
-            break
-    check(box != "turn", "no announcement in nine moves")
-    wait_for("Orca to read the box", lambda: "OK push button" in spoken_after(speech, mark))
-    words = press_and_hear(client, client.button(box, "OK"), speech, "the new game to be told",
-                           lambda words: "Nouvelle partie" in words and words)
-    print(f"Orca said after OK: {words}")
-
-
-def play(client, game, speech, whole_game):
+def play(client, game, orca, quote):
     client.find_application(game.pid)
     frame = wait_for("the frame \"Trimorra\"",
                      lambda: client.window([client.Atspi.Role.FRAME], "Trimorra"))
-    wait_for("Orca to present the game", lambda: "Quitter push button" in said(speech))
-    first_turn(client, frame, speech)
-    if whole_game:
-        to_the_end(client, frame, speech)
-        time.sleep(SETTLE_SECONDS)  # what Orca says as the focus comes back, if anything
-        press_and_hear(client, client.button(frame, "Infos"), speech, "the information window",
-                       lambda words: "Trimorin" in words)
-        time.sleep(SETTLE_SECONDS)
-        print("--- all that Orca said ---")
-        print(said(speech), end="")
+    orca.speech.wait("Orca to present the game", 0, lambda said: "Quitter push button." in said)
+    player = Player(client, orca, frame, Burst(game.pid))
+    seen = []
+    for number in range(MAX_GAMES):
+        if len(set(seen)) == len(OUTCOMES):
+            break
+        start = orca.speech.mark() if number else 0  # the first with the game's start
+        print(f"game {number + 1}:")
+        seen.append(play_game(player, number, seen))
+        if quote:
+            print("\n".join("    " + m for m in orca.speech.since(start)))
+    check(set(seen) == set(OUTCOMES), f"in {MAX_GAMES} games only these endings came: {seen}")
+    check(("taken up silently", "slow") in [(t, h) for _, t, h, _ in player.endings],
+          "no box was taken up silently: the slow hands did not bring Orca to it")
+    read_information(player)
+
+    said = orca.speech.messages()
+    notices = [m for m in said if m.startswith("notification ")]
+    check(notices == player.notices, "the notifications said differ from those played:\n"
+          + "\n".join(f"  {a!r} / {b!r}" for a, b in zip(notices, player.notices)))
+    for words in {w for *_, w in player.endings}:
+        times = [w for *_, w in player.endings].count(words)
+        check(said.count(words) == times, f"{words!r} said {said.count(words)} times, not {times}")
+    whole = [m for m in said if m.startswith(WHOLE_DESCRIPTION)]
+    check(len(whole) == 1, f"the board's whole description said {len(whole)} times")
+    check(said.count(SHORT_INTRODUCTION) == len(player.endings) + 1,
+          f"the short introduction said {said.count(SHORT_INTRODUCTION)} times")
+    print(f"{player.commands} commands, {len(player.endings)} endings: "
+          + ", ".join(f"{o} ({h} hands, the box {t})" for o, t, h, _ in player.endings))
+
+    player.client.press(player.client.button(frame, "Quitter"))
+    try:
+        status = game.wait(60)
+    except subprocess.TimeoutExpired:
+        raise Failure("the game did not end on \"Quitter\"") from None
+    check(status == 0, f"the game ended with status {status}")
 
 
-def start_orca(processes, env, speech, logs):
-    """speech-dispatcher writing to `speech`, then Orca; returns the AT-SPI client once Orca
-    has spoken."""
-    home = env["HOME"]
-    config = configure_speech(env, speech)
-    with open(logs["speech-dispatcher"], "w") as log:
-        processes.start(["speech-dispatcher", "--run-single", "--timeout", "0",
-                         "--config-dir", config, "--log-dir", home],
-                        env=env, stdout=log, stderr=log)
-    switch_accessibility_on()
-    with open(logs["orca"], "w") as log:
-        processes.start(["/usr/bin/python3", "-c", ORCA, os.path.join(home, "orca")],
-                        env=env, stdout=log, stderr=log)
-    client = Client()
-    wait_for("Orca to speak", lambda: said(speech), seconds=90)
-    return client
-
-
-def report(failure, speech, logs):
+def report(failure, orca, logs):
     print(f"FAIL: {failure}", file=sys.stderr)
-    print(f"--- what Orca said ---\n{said(speech)}", file=sys.stderr)
+    if orca:
+        print("--- what Orca said ---\n" + orca.speech.text(), file=sys.stderr)
     for name, path in logs.items():
-        if os.path.exists(path):
+        try:
             with open(path, errors="replace") as log:
                 print(f"--- {name}, last lines ---\n" + "".join(log.readlines()[-20:]),
                       file=sys.stderr)
+        except FileNotFoundError:
+            pass
 
 
 def main():
-    args = [a for a in sys.argv[1:] if a != "--whole-game"]
-    whole_game = len(args) != len(sys.argv) - 1
+    args = sys.argv[1:]
+    quote = "--quote" in args
+    args = [a for a in args if a != "--quote"]
+    orca_log = ""
+    if "--orca-log" in args:
+        at = args.index("--orca-log")
+        orca_log = args[at + 1]
+        del args[at:at + 2]
     if len(args) != 1:
         print(__doc__, file=sys.stderr)
         return 2
     with private_desktop("trimorra-orca-") as (processes, home, env):
-        speech = os.path.join(home, "speech.txt")
-        logs = {name: os.path.join(home, name + ".log") for name in ("speech-dispatcher", "orca")}
+        logs = {name: f"{home}/{name}.log" for name in ("speech-dispatcher", "orca")}
+        orca = None
         try:
-            client = start_orca(processes, env, speech, logs)
-            play(client, start_game(processes, env, args[0]), speech, whole_game)
+            orca = Orca(processes, env, logs, orca_log)
+            play(Client(), start_game(processes, env, args[0]), orca, quote)
+            print("played every ending with Orca listening")
             return 0
         except Failure as failure:
-            report(failure, speech, logs)
+            report(failure, orca, logs)
             return 1
 
 

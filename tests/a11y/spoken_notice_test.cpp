@@ -1,7 +1,7 @@
-// What the board window tells a screen reader beyond its elements' names: each turn, through a
-// notification that appears anew (offscreen no listener is there; the AT-SPI and Orca tests hear
-// it), nothing for a refused click, the box alone for an
-// ending and the new game after it; and where that notification stands in the accessible tree.
+// What the board window tells a screen reader beyond its elements' names: each turn, through
+// notifications that appear anew (offscreen no listener is there; the AT-SPI and Orca tests hear
+// them), a refused click, the box alone for an ending and the new game after it; and where the
+// notifications stand in the accessible tree, each keeping its own text.
 
 #include <QAccessible>
 #include <QTest>
@@ -12,11 +12,13 @@
 #include "cell_accessible.h"
 #include "fakes.h"
 #include "form1.h"
+#include "reader_testing.h"
 #include "spoken_notice.h"
 
 using trimorra::Cell;
 using trimorra::Mark;
 using trimorra::ui::Form1;
+using trimorra::ui::Notification;
 using trimorra::ui::SpokenNotice;
 
 namespace {
@@ -38,12 +40,6 @@ QString NameOf(Cell cell) {
     return QString::fromLatin1(Name(cell).data(), 2);
 }
 
-QPoint CentreOf(Cell cell) {
-    const int column = static_cast<int>(Column(cell));
-    const int row = static_cast<int>(Row(cell));
-    return {8 + 104 * column + 52, 8 + 96 * row + 48};
-}
-
 }  // namespace
 
 class SpokenNoticeTest : public QObject {
@@ -58,8 +54,21 @@ private:
     QStringList shown_;  // the texts the notification showed, in order
 
     SpokenNotice& Notice() { return *form_->findChild<SpokenNotice*>(); }
+    // The notifications in the order of the window's accessible children, with their texts as
+    // assistive technology reads them: "" for one hidden.
+    QStringList Read() {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
+        QStringList read;
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface* child = window->child(i);
+            if (child->role() == QAccessible::Notification) {
+                read << (child->state().invisible ? QString() : child->text(QAccessible::Name));
+            }
+        }
+        return read;
+    }
     void Click(Cell cell) {
-        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, CentreOf(cell));
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, CentreOf(*form_, cell));
     }
     // The one cell whose O the last click added, read from the board.
     Cell NewO(const trimorra::Board& before) {
@@ -89,7 +98,7 @@ private Q_SLOTS:
         Click(Cell::c3);
         QCOMPARE(shown_, (QStringList{QStringLiteral("Vous jouez b2. L'ordi joue a2."),
                                       QStringLiteral("Vous jouez c3. L'ordi joue a1.")}));
-        QVERIFY(Notice().IsShown());
+        QCOMPARE(Read().mid(0, 2), shown_);
     }
 
     // A click on one's own X places nothing; the computer plays again, and that is told.
@@ -102,11 +111,14 @@ private Q_SLOTS:
                                     .arg(NameOf(NewO(before))));
     }
 
-    // A click on an O does nothing, so nothing is spoken, not even the last turn again.
-    void aRefusedClickSaysNothing() {
+    // A click on an O does nothing, and says so: silence would sound like a missed click.
+    void aRefusedClickIsSpoken() {
         Click(Cell::b2);
+        const trimorra::Board before = form_->board();
         Click(Cell::a2);
-        QCOMPARE(shown_, QStringList{QStringLiteral("Vous jouez b2. L'ordi joue a2.")});
+        QCOMPARE(form_->board(), before);
+        QCOMPARE(shown_, (QStringList{QStringLiteral("Vous jouez b2. L'ordi joue a2."),
+                                      QStringLiteral("a2 est à l'ordi.")}));
     }
 
     // The move that ends a game is spoken by the box alone: while it is up nothing new has
@@ -128,21 +140,49 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("Nouvelle partie : le plateau est vide.")});
     }
 
-    // The notification is the board window's last accessible child, hidden until it first
-    // speaks; the window is described for a screen reader's user.
-    void theNotificationStandsInTheWindow() {
+    // The notifications are the board window's last accessible children, each its parent's
+    // child at its index, hidden until they first speak; the window is described for a screen
+    // reader's user.
+    void theNotificationsStandInTheWindow() {
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
-        QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(&Notice());
-        QCOMPARE(notice->role(), QAccessible::Notification);
-        QCOMPARE(notice->parent(), window);
-        const int index = window->indexOfChild(notice);
-        QCOMPARE(index, window->childCount() - 1);
-        QCOMPARE(window->child(index), notice);
-        QVERIFY(notice->state().invisible);
+        const QList<Notification*> notifications =
+            form_->findChildren<Notification*>(Qt::FindDirectChildrenOnly);
+        const auto count = static_cast<int>(SpokenNotice::kNotificationCount);
+        QCOMPARE(notifications.size(), count);
+        for (int i = 0; i < count; ++i) {
+            QAccessibleInterface* notification =
+                QAccessible::queryAccessibleInterface(notifications[i]);
+            QCOMPARE(notification->role(), QAccessible::Notification);
+            QCOMPARE(notification->parent(), window);
+            const int index = window->indexOfChild(notification);
+            QCOMPARE(index, window->childCount() - count + i);
+            QCOMPARE(window->child(index), notification);
+        }
+        QCOMPARE(Read(), QStringList(count, QString()));
         Click(Cell::b2);
-        QVERIFY(!notice->state().invisible);
-        QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Vous jouez b2. L'ordi joue a2."));
+        QCOMPARE(Read().first(), QStringLiteral("Vous jouez b2. L'ordi joue a2."));
         QVERIFY(window->text(QAccessible::Description).contains(QStringLiteral("a1 à c3")));
+    }
+
+    // A screen reader may get to a notification's event after the next text has come; each
+    // text therefore has a notification of its own that keeps it, until every other one has
+    // spoken since.
+    void eachTextKeepsANotificationOfItsOwn() {
+        Click(Cell::b2);
+        Click(Cell::c3);
+        Click(Cell::a1);  // the computer's O: refused
+        const QStringList said = {QStringLiteral("Vous jouez b2. L'ordi joue a2."),
+                                  QStringLiteral("Vous jouez c3. L'ordi joue a1."),
+                                  QStringLiteral("a1 est à l'ordi.")};
+        QCOMPARE(Read().mid(0, 3), said);
+        const auto count = static_cast<int>(SpokenNotice::kNotificationCount);
+        QCOMPARE(Read().mid(3), QStringList(count - 3, QString()));
+        // Round again: the oldest text gives way first.
+        for (int i = 3; i <= count; ++i) {
+            Notice().Say(QString::number(i));
+        }
+        QCOMPARE(Read().first(), QString::number(count));
+        QCOMPARE(Read().mid(1, 2), said.mid(1));
     }
 };
 
