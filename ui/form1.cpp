@@ -106,6 +106,7 @@ void Form1::Announce(std::string_view text) {
     const SpokenEnding ending(EndingWords(played_, before_, board(), text));
     announcer_.Announce(text);
     closing_click_ = watch.Result();
+    repeats_.Forget();
 }
 
 void Form1::Activate(Cell cell) {

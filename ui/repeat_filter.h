@@ -20,10 +20,11 @@ namespace trimorra::ui {
 // The rule: while assistive technology is listening, an activation of the cell activated last,
 // within kRepeatWindow of the activation that acted, is that command again and does nothing.
 // With no assistive technology nothing is held back: a sighted player's two clicks are two
-// moves. What it costs a screen reader's user: a second command on the same cell within the
-// window (a pass on the X just played, a retry on a refused O, the first move of a new game on
-// the cell that ended the last one) does nothing and says nothing; the same command after it
-// plays.
+// moves. An ending starts afresh: the repeats of the command that ended a game reach the board
+// while its box is up, where clicks and presses do nothing, and the player closes the box only
+// once Orca has spoken it, after the command. What it costs a screen reader's user: a second
+// command on the same cell within the window (a pass on the X just played, a retry on a refused
+// O) does nothing and says nothing; the same command after it plays.
 class RepeatFilter {
 public:
     // Two of the registry's 3 s waits, and time to spare on a loaded machine.
@@ -33,6 +34,9 @@ public:
 
     // Whether an activation of `cell` is a command of its own; one that acts opens a window.
     bool Admits(Cell cell);
+
+    // After an ending: the next activation is a command of its own, whichever cell it names.
+    void Forget() { acted_.reset(); }
 
 private:
     struct Activation {

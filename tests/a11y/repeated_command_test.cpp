@@ -102,6 +102,21 @@ private Q_SLOTS:
         QCOMPARE(CountMarks(Form().board(), Mark::O), noughts);
         QCOMPARE(said_.size(), said);
     }
+
+    // The repeats of the command that ended a game came while its box was up; the next game's
+    // first command plays at once, on the same cell too. With these draws X on a1, a3 and b2
+    // leaves c1 free, and c1 completes the diagonal a3-b2-c1.
+    void aNewGameOpensOnTheCellThatEndedTheLast() {
+        board_->technology.listening = true;
+        for (const char* step :
+             {"click:a1@0", "click:a3@9000", "click:b2@18000", "click:c1@27000"}) {
+            Step(QString::fromLatin1(step));
+        }
+        QCOMPARE(CountMarks(Form().board(), Mark::X), 0);  // the win, and the board cleared
+        Step(QStringLiteral("click:c1@27500"));
+        QVERIFY(Form().board().Shows(Cell::c1, Mark::X));
+        QCOMPARE(CountMarks(Form().board(), Mark::O), 1);
+    }
 };
 
 QTEST_MAIN(RepeatedCommandTest)
