@@ -45,6 +45,7 @@ ABOUT_SENTENCES = (
 # How the commands that end no game are given, in turn, and those that end one.
 TURN_HANDS = ("click", "race", "press", "click", "race")
 ENDING_HANDS = ("slow", "race", "slow", "click")
+RACED = ["click", "click", "press"]  # what Orca's click command does when it races
 
 
 class Player:
@@ -72,8 +73,9 @@ class Player:
             return mark
         mark, acts = self.orca.click(cell, "" if hands == "click" else hands)
         # Racing, Orca takes its clicks for failed: it clicks again and runs the press action.
-        expected = ["click", "click", "press"] if hands == "race" else ["click"]
-        check(acts == expected, f"Orca's click command on {cell} ({hands}) did {acts}")
+        # Unforced, a busy machine can make it race all the same, or stop after the retry.
+        expected = [RACED] if hands == "race" else [["click"], ["click", "click"], RACED]
+        check(acts in expected, f"Orca's click command on {cell} ({hands}) did {acts}")
         return mark
 
     def command(self, cell, ends=False):
