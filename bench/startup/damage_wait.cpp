@@ -146,6 +146,8 @@ int Run(const Options& options) {
 
 int main(int argc, char* argv[]) {
     using namespace trimorra::bench;
+    // The stall probe talks to the server from a thread of its own, on its own connection.
+    XInitThreads();
     if (argc >= 2 && std::strcmp(argv[1], "wm-ready") == 0) {
         XWatch watch;
         const bool ready = watch.WaitForWindowManager(NowMs() + kWmTimeoutMs);
