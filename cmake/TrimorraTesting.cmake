@@ -15,7 +15,8 @@ set(TRIMORRA_WINDOW_MANAGERS openbox xfwm4 mutter metacity)
 # The font sets that the widget tests run under (tools/font_config.py knows them;
 # tools/install-deps installs their fonts). Each is written once, as a fonts.conf with a cache
 # of its own, into the build tree; a widget test takes the first one unless it names another.
-set(TRIMORRA_FONT_SETS dejavu noto liberation cantarell)
+# The desktop set is the large one, thousands of faces, where a search for a missing face costs.
+set(TRIMORRA_FONT_SETS dejavu noto liberation cantarell desktop)
 foreach(font_set IN LISTS TRIMORRA_FONT_SETS)
     execute_process(
         COMMAND ${TRIMORRA_E2E_PYTHON} ${PROJECT_SOURCE_DIR}/tools/font_config.py

@@ -34,6 +34,16 @@ FONT_SETS = {
     "liberation": FontSet(
         "Liberation Sans", ("/usr/share/fonts/truetype/liberation2",)),  # fonts-liberation2
     "cantarell": FontSet("Cantarell", ("/usr/share/fonts/opentype/cantarell",)),  # fonts-cantarell
+    # What a KDE or GNOME desktop pulls in: thousands of files in some two thousand families,
+    # which every search for a family that none of them has goes through.
+    "desktop": FontSet("Noto Sans", (
+        "/usr/share/fonts/truetype/dejavu",  # fonts-dejavu-core
+        "/usr/share/fonts/truetype/noto",  # fonts-noto-core, fonts-noto-extra
+        "/usr/share/fonts/opentype/noto",  # fonts-noto-cjk
+        "/usr/share/fonts/truetype/liberation2",  # fonts-liberation2
+        "/usr/share/fonts/opentype/cantarell",  # fonts-cantarell
+        "/usr/share/fonts/opentype/urw-base35",  # fonts-urw-base35
+    )),
 }
 DEFAULT_SET = "dejavu"
 

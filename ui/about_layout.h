@@ -23,9 +23,9 @@ inline constexpr std::array<ElementPlace, 6> kAboutPlaces = {{
 }};
 static_assert(IsWholePixels(kAboutFrame.client) && AllWholePixels(kAboutPlaces));
 
-// The title's face where the desktop has it, else a plain sans-serif face of the same size.
+// The title's face where the desktop has it, else the desktop's sans-serif face at the same
+// size and weight.
 inline constexpr const char* kTitleFamily = "MS Sans Serif";
-inline constexpr const char* kTitleFallbackFamily = "Sans Serif";
 inline constexpr double kTitlePointSize = 13.5;
 
 }  // namespace trimorra::ui

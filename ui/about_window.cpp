@@ -1,6 +1,8 @@
 #include "about_window.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -77,11 +79,16 @@ QLabel* AddLabel(QWidget* window, const char* name, const char* text) {
     return label;
 }
 
+// No Linux desktop has the title's face, and Qt answers a family it lacks by sorting every
+// installed face for a stand-in: a search over thousands of faces on a desktop's set, the first
+// time the window is drawn. The stand-in it ends on is the desktop's own sans-serif face, the
+// one the default font resolves to, so the title asks for that face by name where the named one
+// is missing, at the same size and weight, and draws exactly as it did.
 QFont TitleFont() {
+    const QString named = QString::fromLatin1(kTitleFamily);
+    const bool present = QFontDatabase::families().contains(named, Qt::CaseInsensitive);
     QFont font;
-    font.setFamilies(
-        {QString::fromLatin1(kTitleFamily), QString::fromLatin1(kTitleFallbackFamily)});
-    font.setStyleHint(QFont::SansSerif);
+    font.setFamilies({present ? named : QFontInfo(font).family()});
     font.setPointSizeF(kTitlePointSize);
     font.setWeight(QFont::Bold);
     return font;

@@ -103,6 +103,7 @@ void AwaitUnmapped(XWatch& watch, Window window, double timeoutMs, const char* f
 }
 
 Quiet AwaitQuiet(XWatch& watch, pid_t pid, Window window, double quietMs) {
+    watch.ActionAnswered();
     Quiet quiet{NowMs(), None};
     double deadline = quiet.lastDrawing + quietMs;
     while (auto seen = watch.Next(deadline)) {

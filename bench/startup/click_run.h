@@ -24,7 +24,8 @@ bool MapsAnother(XWatch& watch, const Seen& seen, pid_t pid, Window window);
 // Waits until the window is unmapped; ends the helper with `failure` after `timeoutMs`.
 void AwaitUnmapped(XWatch& watch, Window window, double timeoutMs, const char* failure);
 
-// Waits until the window has drawn nothing for `quietMs`.
+// Waits until the window has drawn nothing for `quietMs`. Whatever input was sent before has
+// been answered by then: the stall probe runs again meanwhile.
 Quiet AwaitQuiet(XWatch& watch, pid_t pid, Window window, double quietMs);
 
 }  // namespace trimorra::bench

@@ -15,7 +15,11 @@
 //         open BUTTON first|again MS
 //                                for N presses (default 0) of the information and of the
 //                                help button, the time to the first drawing of the window
-//                                each shows, which is then closed by its close box.
+//                                each shows, which is then closed by its close box;
+//         after_rss_kib, after_rss_anon_kib
+//                                the same once all that is done and drawn;
+//         stall_ms               the longest wait of a ping after the first frame, the
+//                                handling of the helper's own input aside.
 //       The window is the first top-level mapped with the child's _NET_WM_PID (and the
 //       title, when given). The process is then sent SIGTERM.
 #include <cstdio>
@@ -27,6 +31,7 @@
 #include "click_run.h"
 #include "monotonic.h"
 #include "process_probe.h"
+#include "stall_probe.h"
 #include "window_run.h"
 #include "x_watch.h"
 
@@ -117,6 +122,8 @@ int Run(const Options& options) {
     pid_t pid = 0;
     const double start = NowMs();
     const Window window = StartAndAwaitFirstFrame(watch, options, start, pid);
+    StallProbe probe(window);
+    watch.SetProbe(&probe);
     const double settled = AwaitQuiet(watch, pid, window, options.settleMs).lastDrawing;
     std::printf("settled_ms %.3f\n", settled - start);
     const Memory memory = ReadMemory(pid);
@@ -124,6 +131,11 @@ int Run(const Options& options) {
     std::fflush(stdout);
     RunClicks(watch, pid, window, options.clicks);
     RunWindowOpenings(watch, pid, window, options.windows);
+    AwaitQuiet(watch, pid, window, options.settleMs);
+    const Memory after = ReadMemory(pid);
+    std::printf("after_rss_kib %ld\nafter_rss_anon_kib %ld\n", after.rssKib, after.rssAnonKib);
+    std::printf("stall_ms %.3f\n", probe.LongestMs());
+    watch.SetProbe(nullptr);
     Stop(pid);
     return 0;
 }
@@ -134,6 +146,8 @@ int Run(const Options& options) {
 
 int main(int argc, char* argv[]) {
     using namespace trimorra::bench;
+    // The stall probe talks to the server from a thread of its own, on its own connection.
+    XInitThreads();
     if (argc >= 2 && std::strcmp(argv[1], "wm-ready") == 0) {
         XWatch watch;
         const bool ready = watch.WaitForWindowManager(NowMs() + kWmTimeoutMs);

@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "monotonic.h"
+#include "stall_probe.h"
 
 namespace trimorra::bench {
 
@@ -217,13 +218,29 @@ void XWatch::MovePointerAway() {
     XFlush(display_);
 }
 
+void XWatch::SetProbe(StallProbe* probe) {
+    probe_ = probe;
+}
+
+void XWatch::ActionAnswered() {
+    if (probe_ != nullptr) {
+        probe_->Resume();
+    }
+}
+
 void XWatch::Click() {
+    if (probe_ != nullptr) {
+        probe_->Pause();
+    }
     XTestFakeButtonEvent(display_, Button1, True, CurrentTime);
     XTestFakeButtonEvent(display_, Button1, False, CurrentTime);
     XFlush(display_);
 }
 
 void XWatch::PressReturn(Window focus) {
+    if (probe_ != nullptr) {
+        probe_->Pause();
+    }
     // The window manager usually focuses a new modal box itself; making sure costs nothing.
     XSetInputFocus(display_, focus, RevertToPointerRoot, CurrentTime);
     const KeyCode key = XKeysymToKeycode(display_, XK_Return);
@@ -233,6 +250,9 @@ void XWatch::PressReturn(Window focus) {
 }
 
 void XWatch::CloseWindow(Window window) {
+    if (probe_ != nullptr) {
+        probe_->Pause();
+    }
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;

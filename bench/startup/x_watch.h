@@ -12,6 +12,8 @@
 
 namespace trimorra::bench {
 
+class StallProbe;
+
 // What happened on the display, with the monotonic time at which the helper read it.
 struct Seen {
     enum class Kind { Mapped, Unmapped, Damaged };
@@ -58,6 +60,10 @@ public:
     // Asks the window's program to close it (WM_DELETE_WINDOW), as its close box does.
     void CloseWindow(Window window);
 
+    // Pauses the probe at every input sent from here on, until ActionAnswered.
+    void SetProbe(StallProbe* probe);
+    void ActionAnswered();
+
     // A copy of the pixels the window shows in a rectangle of its own.
     Image Grab(Window window, int x, int y, int width, int height);
     static bool SamePixels(XImage& a, XImage& b);
@@ -75,6 +81,7 @@ private:
     int damageEventBase_ = 0;
     std::map<Window, Damage> damages_;
     std::deque<Seen> queued_;
+    StallProbe* probe_ = nullptr;
 };
 
 }  // namespace trimorra::bench

@@ -1,5 +1,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -213,7 +215,11 @@ private Q_SLOTS:
 
     void fonts() {
         const QFont title = Element("Label1")->font();
-        QCOMPARE(title.families().value(0), QStringLiteral("MS Sans Serif"));
+        // The test's fonts have no "MS Sans Serif": the title asks for the face the default
+        // font resolves to, by name, and gets it without a search for a stand-in.
+        QVERIFY(!QFontDatabase::families().contains(QStringLiteral("MS Sans Serif")));
+        QCOMPARE(title.families(), QStringList{QFontInfo(QApplication::font()).family()});
+        QCOMPARE(QFontInfo(title).family(), QFontInfo(QApplication::font()).family());
         QCOMPARE(title.pointSizeF(), 13.5);
         QCOMPARE(title.weight(), QFont::Bold);
         QVERIFY(QFontInfo(title).bold());

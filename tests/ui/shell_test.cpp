@@ -1,11 +1,13 @@
 // The whole program as the player meets it: the announcements in their message box, the
 // information and help windows as single instances, and the two ways to end.
 
+#include <QCloseEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 #include "about_window.h"
@@ -202,6 +204,35 @@ private Q_SLOTS:
             QVERIFY(window->isVisible());
             QCOMPARE(window->geometry(), moved);
         }
+    }
+
+    // Either way of hiding keeps the window's native window, so showing it again maps the
+    // same window rather than making a new one.
+    void secondaryWindowsKeepTheirNativeWindow_data() {
+        secondaryWindowsComeBackWhereTheyWereHidden_data();
+    }
+    void secondaryWindowsKeepTheirNativeWindow() {
+        QFETCH(QString, button);
+        QFETCH(bool, byCloseBox);
+        Press(qPrintable(button));
+        QWidget* window = button == QLatin1String("Command2")
+                              ? static_cast<QWidget*>(shell_->about())
+                              : shell_->help();
+        const QPlatformWindow* native = window->windowHandle()->handle();
+        QVERIFY(native != nullptr);
+        if (byCloseBox) {
+            // What the close box brings: the window system's request to close, as Qt hands
+            // it to the native window.
+            QCloseEvent request;
+            QCoreApplication::sendEvent(window->windowHandle(), &request);
+        } else {
+            window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        }
+        QVERIFY(window->isHidden());
+        QCOMPARE(window->windowHandle()->handle(), native);
+        Press(qPrintable(button));
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowHandle()->handle(), native);
     }
 
     // Both ways to end leave the event loop with status 0, whatever else is shown.

@@ -140,6 +140,17 @@ private Q_SLOTS:
         QCOMPARE(QFontInfo(QApplication::font()).family(), ExpectedFamily());
     }
 
+    // The title's own face is on no Linux desktop; it is drawn in the set's face, bold, at
+    // its own size.
+    void theTitleIsTheSetsFaceInBold() {
+        AboutWindow window;
+        const QFont title = window.findChild<QLabel*>(QStringLiteral("Label1"))->font();
+        const QFontInfo face(title);
+        QCOMPARE(face.family(), ExpectedFamily());
+        QVERIFY(face.bold());
+        QCOMPARE(face.pointSizeF(), 13.5);
+    }
+
     void everyTextStaysInsideItsElement_data() {
         QTest::addColumn<MakeWindow>("make");
         QTest::newRow("Form1") << MakeWindow(
