@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QWindow>
+#include <QWidget>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,7 +17,7 @@ constexpr std::uint8_t kEventTypeMask = 0x7f;  // the top bit marks a sent event
 
 }  // namespace
 
-FrameExtentsWatch::FrameExtentsWatch(QObject& owner, const QWindow& window,
+FrameExtentsWatch::FrameExtentsWatch(QObject& owner, const QWidget& window,
                                      std::function<void()> changed)
     : QObject(&owner), window_(window), changed_(std::move(changed)) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -40,7 +40,7 @@ FrameExtentsWatch::~FrameExtentsWatch() {
 }
 
 bool FrameExtentsWatch::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
-    if (atom_ == 0 || type != "xcb_generic_event_t" || window_.handle() == nullptr) {
+    if (atom_ == 0 || type != "xcb_generic_event_t" || window_.internalWinId() == 0) {
         return false;
     }
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
@@ -48,7 +48,7 @@ bool FrameExtentsWatch::nativeEventFilter(const QByteArray& type, void* message,
         return false;
     }
     const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
-    if (notify->atom == atom_ && notify->window == window_.winId()) {
+    if (notify->atom == atom_ && notify->window == window_.internalWinId()) {
         changed_();
     }
     return false;  // the toolkit reads the new frame too

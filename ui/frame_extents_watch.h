@@ -4,7 +4,7 @@
 #include <QObject>
 #include <functional>
 
-class QWindow;
+class QWidget;
 
 namespace trimorra::ui {
 
@@ -15,14 +15,15 @@ class FrameExtentsWatch final : public QObject, public QAbstractNativeEventFilte
     Q_OBJECT
 
 public:
-    // Owned by `owner`; watches `window`'s native window from then on, off X11 never calls.
-    FrameExtentsWatch(QObject& owner, const QWindow& window, std::function<void()> changed);
+    // Owned by `owner`; watches `window`'s native window, whichever it has at the time; off
+    // X11 never calls.
+    FrameExtentsWatch(QObject& owner, const QWidget& window, std::function<void()> changed);
     ~FrameExtentsWatch() override;
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
 private:
-    const QWindow& window_;
+    const QWidget& window_;
     std::function<void()> changed_;
     unsigned atom_ = 0;  // none until known
 };
