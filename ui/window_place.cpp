@@ -75,7 +75,7 @@ void WindowPlace::BeforeShow() {
     handle->installEventFilter(this);
     if (watch_ == nullptr) {
         // A manager that states its frame states the finished one: the last to go by.
-        watch_ = new FrameExtentsWatch(*this, *handle, [this] {
+        watch_ = new FrameExtentsWatch(*this, window_, [this] {
             if (checkFrame_ && window_.isVisible()) {
                 checkFrame_ = false;
                 KeepOnScreen();
