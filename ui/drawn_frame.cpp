@@ -2,8 +2,11 @@
 
 #include <QGuiApplication>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include <xcb/xcb.h>
@@ -49,7 +52,33 @@ std::optional<QRect> OnRoot(xcb_connection_t* c, xcb_window_t window) {
         .marginsAdded(QMargins(border, border, border, border));
 }
 
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+    const auto length = static_cast<std::uint16_t>(std::strlen(name));
+    auto reply = Own(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, length, name), nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+bool Supports(xcb_connection_t* c, const char* name) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_atom_t wanted = Atom(c, name);
+    auto reply = Own(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, Atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096),
+        nullptr));
+    if (!reply || reply->format != 32 || wanted == XCB_ATOM_NONE) {
+        return false;
+    }
+    const auto* first = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const auto* last = first + xcb_get_property_value_length(reply.get()) / 4;
+    return std::find(first, last, wanted) != last;
+}
+
 }  // namespace
+
+bool ManagerStatesFrames() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 != nullptr ? x11->connection() : nullptr;
+    return c == nullptr || Supports(c, "_NET_FRAME_EXTENTS");
+}
 
 QMargins ScaledFrame(QMargins device, double scale) {
     auto up = [scale](int side) { return static_cast<int>(std::ceil(side / scale)); };

@@ -17,6 +17,11 @@ namespace trimorra::ui {
 // back from the toolkit as none: what stands on the screen is the one frame to go by.
 std::optional<QMargins> DrawnFrame(const QWindow& window);
 
+// Whether the X window manager says it states the frames it draws (_NET_FRAME_EXTENTS among
+// what it supports); true off X11. One that does not (weston) also takes no place from a
+// window it has shown once, and places a window that names an owner where it likes.
+bool ManagerStatesFrames();
+
 // A frame of `device` pixels in the window's own pixels at `scale`, each side rounded up.
 QMargins ScaledFrame(QMargins device, double scale);
 

@@ -68,6 +68,12 @@ WindowPlace::WindowPlace(QWidget& window, QRect stated)
 }
 
 void WindowPlace::BeforeShow() {
+    if (shown_ && !ManagerStatesFrames()) {
+        // Such a manager brings a window it has shown once back at its old frame's outer
+        // corner, whatever place is asked: 32 px up and left at each showing under weston. A
+        // new native window it places where asked.
+        window_.windowHandle()->destroy();
+    }
     window_.setGeometry(KeptInside(place_, KnownFrame(window_), AvailableAround(place_)));
     window_.winId();  // the native window, whose exposure tells when the frame is known
     QWindow* handle = window_.windowHandle();
@@ -91,6 +97,7 @@ bool WindowPlace::eventFilter(QObject* watched, QEvent* event) {
         place_ = window_.geometry();
     } else if (watched != &window_ && event->type() == QEvent::Expose && checkFrame_ &&
                window_.isVisible()) {
+        shown_ = true;
         KeepOnScreen();  // the frame may not be finished: checked again when it is stated
     }
     return false;

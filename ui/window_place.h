@@ -43,6 +43,7 @@ private:
     // window is on screen, and some managers finish it later still.
     bool checkFrame_ = false;
     QObject* watch_ = nullptr;  // owned by this
+    bool shown_ = false;        // mapped once, by a manager that may remember it
 };
 
 }  // namespace trimorra::ui
