@@ -9,7 +9,6 @@ the session's own bus."""
 import os
 import sys
 import time
-import unittest
 
 import xsession
 from game_windows import SECONDARIES
@@ -89,10 +88,6 @@ class WestonPlacesTest(GameTestCase):
         return [cell for cell, (mark, _) in self.client.cells(self.frame).items()
                 if mark == "vide"]
 
-    # weston puts a window that names an owner where it likes, 160 to 490 px off the board's
-    # centre, and moves a window asked to change before its mapping into a frame's corner;
-    # the box has yet to open where it asks to under it.
-    @unittest.expectedFailure
     def test_the_ending_box_opens_centred_on_the_board(self):
         for _ in range(9):
             if self.announcement():
