@@ -53,6 +53,7 @@ private:
         hide();
         setAttribute(Qt::WA_DontShowOnScreen, false);
         windowHandle()->destroy();
+        winId();  // made again here, where it now stands
     }
 
     QPointer<QWidget> owner_;
