@@ -21,7 +21,9 @@ Every session is a desktop defined here, not by the machine: a session bus of it
 bus's socket, a home and XDG folders of its own, the C.UTF-8 locale, scale 1, and a font
 configuration of its own (tools/font_config.py; DejaVu Sans unless `fonts` names another set).
 
-Window managers: openbox (the default), xfwm4, mutter, metacity. Each process started here
+Window managers: openbox (the default), xfwm4, mutter, metacity, fluxbox; and weston, which is
+no X window manager on Xvfb but a headless Wayland compositor whose Xwayland server is the
+session's X server, and which frames its X windows itself. Each process started here
 leads a process group of its own and gets SIGKILL when the process that started it goes, so
 nothing outlives a test that a runner kills; stop() ends the groups in the reverse order.
 """
@@ -69,6 +71,7 @@ class WindowManager:
     argv: tuple
     needs_bus: bool = False  # a session bus of its own, when the session has none
     env: dict = field(default_factory=dict)
+    compositor: bool = False  # a Wayland compositor that runs the X server itself (Xwayland)
 
 
 WINDOW_MANAGERS = {
@@ -81,7 +84,13 @@ WINDOW_MANAGERS = {
                             env={"GSETTINGS_BACKEND": "memory"}),
     "metacity": WindowManager(("metacity", "--replace", "--sm-disable"), needs_bus=True,
                               env={"GSETTINGS_BACKEND": "memory"}),
+    "fluxbox": WindowManager(("fluxbox",)),
+    # Headless: no output device, no seat, so no pointer (Xwayland ends on a pointer move
+    # through XTEST there). The X display is the one Xwayland listens on.
+    "weston": WindowManager(("weston", "--backend=headless-backend.so", "--xwayland",
+                             "--idle-time=0", "--no-config"), compositor=True),
 }
+XWAYLAND_LISTENING = "xserver listening on display "  # weston's log line naming the display
 
 _libc = ctypes.CDLL(None, use_errno=True)
 
@@ -126,7 +135,10 @@ class XSession:
         self.manager = None
         self.fonts_conf = font_config.write(os.path.join(self.tmp.name, "fonts"), fonts)
         try:
-            self._start_server(screen)
+            if WINDOW_MANAGERS[wm].compositor:
+                self._start_compositor(screen)
+            else:
+                self._start_server(screen)
             self._start_bus()
             self._start_window_manager()
         except BaseException:
@@ -169,6 +181,27 @@ class XSession:
             except RuntimeError as error:
                 raise RuntimeError(f"{error}: {self.log('Xvfb')}") from None
 
+    def _start_compositor(self, screen):
+        """weston on a Wayland socket of the session's own, in its runtime folder, with the
+        X server it starts for X clients; that server's display becomes the session's."""
+        width, height = screen.split("x")
+        # Xwayland listens in the folder that Xvfb would make; weston only binds there.
+        os.makedirs("/tmp/.X11-unix", mode=0o1777, exist_ok=True)
+        manager = WINDOW_MANAGERS[self.wm]
+        self.manager = self.spawn(
+            [*manager.argv, "--socket=wayland-x-session", f"--width={width}",
+             f"--height={height}"], env=self._cleared(), log_name=self.wm)
+
+        def display():
+            for line in self.log(self.wm).splitlines():
+                if XWAYLAND_LISTENING in line:
+                    return line.split(XWAYLAND_LISTENING, 1)[1].strip()
+            if self.manager.poll() is not None:
+                raise RuntimeError(f"{self.wm} ended: {self.log(self.wm)[-2000:]}")
+            return None
+
+        self.display = wait_until(display, f"{self.wm}'s X display")
+
     def _start_bus(self):
         # Where a desktop's bus listens, in the session's runtime folder, rather than in /tmp.
         socket = os.path.join(self._cleared()["XDG_RUNTIME_DIR"], "bus")
@@ -179,6 +212,9 @@ class XSession:
 
     def _start_window_manager(self):
         manager = WINDOW_MANAGERS[self.wm]
+        if manager.compositor:  # it manages the X windows itself, once an X client connects
+            wait_until(self.manager_name, f"{self.wm} to manage the screen")
+            return
         argv = list(manager.argv)
         if manager.needs_bus and not self.bus_address:
             argv = ["dbus-run-session", "--"] + argv
@@ -214,6 +250,9 @@ class XSession:
         likelier."""
         if self.manager is None or self.manager.poll() is None:
             return None
+        if WINDOW_MANAGERS[self.wm].compositor:
+            raise RuntimeError(f"{self.wm}, and its X server with it, ended: "
+                               f"{self.log(self.wm)[-2000:]}")
         status = self.manager.returncode
         self.processes.remove(self.manager)
         self._start_window_manager()
@@ -383,6 +422,8 @@ def main():
     if args.what == "stop":
         return _stop_detached(args.pid)
     for tool in ("Xvfb", "xprop", WINDOW_MANAGERS[args.wm].argv[0]):
+        if tool == "Xvfb" and WINDOW_MANAGERS[args.wm].compositor:
+            tool = "Xwayland"
         if shutil.which(tool) is None:
             sys.exit(f"x_session: {tool} is not installed (tools/install-deps)")
     if args.what == "start":

@@ -1,5 +1,8 @@
 #include "window_place.h"
 
+#include "drawn_frame.h"
+#include "frame_extents_watch.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
@@ -20,9 +23,13 @@ int ShiftInto(int start, int length, int low, int high) {
     return start < low ? low - start : 0;
 }
 
+// The frame as drawn on the screen where that can be read, else as the toolkit has it.
 QMargins FrameOf(const QWidget& window) {
     const QWindow* handle = window.windowHandle();
-    return handle != nullptr && window.isVisible() ? handle->frameMargins() : QMargins();
+    if (handle == nullptr || !window.isVisible()) {
+        return {};
+    }
+    return DrawnFrame(*handle).value_or(handle->frameMargins());
 }
 
 QRect AvailableAround(QRect client) {
@@ -61,21 +68,37 @@ WindowPlace::WindowPlace(QWidget& window, QRect stated)
 }
 
 void WindowPlace::BeforeShow() {
+    if (shown_ && !ManagerStatesFrames()) {
+        // Such a manager brings a window it has shown once back at its old frame's outer
+        // corner, whatever place is asked: 32 px up and left at each showing under weston. A
+        // new native window it places where asked.
+        window_.windowHandle()->destroy();
+    }
     window_.setGeometry(KeptInside(place_, KnownFrame(window_), AvailableAround(place_)));
     window_.winId();  // the native window, whose exposure tells when the frame is known
     QWindow* handle = window_.windowHandle();
     handle->removeEventFilter(this);
     handle->installEventFilter(this);
+    if (watch_ == nullptr) {
+        // A manager that states its frame states the finished one: the last to go by.
+        watch_ = new FrameExtentsWatch(*this, window_, [this] {
+            if (checkFrame_ && window_.isVisible()) {
+                checkFrame_ = false;
+                KeepOnScreen();
+            }
+        });
+    }
     checkFrame_ = true;
 }
 
 bool WindowPlace::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window_ && event->type() == QEvent::Hide) {
+        checkFrame_ = false;
         place_ = window_.geometry();
     } else if (watched != &window_ && event->type() == QEvent::Expose && checkFrame_ &&
                window_.isVisible()) {
-        checkFrame_ = false;
-        KeepOnScreen();
+        shown_ = true;
+        KeepOnScreen();  // the frame may not be finished: checked again when it is stated
     }
     return false;
 }

@@ -39,7 +39,11 @@ private:
 
     QWidget& window_;
     QRect place_;
-    bool checkFrame_ = false;  // the frame is known only once the window is on screen
+    // From a showing until the manager states its frame: the frame is known only once the
+    // window is on screen, and some managers finish it later still.
+    bool checkFrame_ = false;
+    QObject* watch_ = nullptr;  // owned by this
+    bool shown_ = false;        // mapped once, by a manager that may remember it
 };
 
 }  // namespace trimorra::ui

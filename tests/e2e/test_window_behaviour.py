@@ -160,7 +160,20 @@ class WindowBehaviourTest(GameTestCase):
         self.assertLessEqual(abs(offset[1]), 1, (box.geometry, self.main.geometry))
 
     def assert_on_screen(self, name, window):
-        frame = wait_until(lambda: self.session.frame(window), "the frame extents")
+        # The game may move the window in only once the manager has finished its frame.
+        def inside():
+            now = next((w for w in self.game.windows(window.name) if w.id == window.id), None)
+            frame = now and self.session.frame(now)
+            seen[:] = [frame] if frame else seen
+            return frame and frame[0] >= 0 and frame[1] >= 0 and \
+                frame[0] + frame[2] <= SCREEN[2] and frame[1] + frame[3] <= SCREEN[3]
+
+        seen = []
+        try:
+            wait_until(inside, f"{name}'s frame inside the screen", xsession.DEADLINE / 3)
+        except AssertionError:
+            pass  # the frame as last seen is checked below
+        frame = seen[0] if seen else wait_until(lambda: self.session.frame(window), "the frame")
         measured(f"{name} frame at scale 2", frame)
         left, top, width, height = frame
         self.assertGreaterEqual(left, SCREEN[0], frame)
@@ -168,12 +181,19 @@ class WindowBehaviourTest(GameTestCase):
         self.assertLessEqual(left + width, SCREEN[2], frame)
         self.assertLessEqual(top + height, SCREEN[3], frame)
 
-    def test_at_scale_2_every_window_stays_on_the_screen(self):
+    def start_at_scale_2(self):
         self.end_game()
         self.game = self.session.launch_game(QT_SCALE_FACTOR="2")
         self.main = self.game.window(MAIN_TITLE, deadline=3 * xsession.DEADLINE)
-        with self.subTest(window="Form1"):
-            self.assert_on_screen("Form1", self.main)
+
+    def test_at_scale_2_the_board_stays_on_the_screen(self):
+        # 654 px wide at x 370 of 1024: a frame of one pixel a side, half a pixel at that
+        # scale, ends past the edge unless it is counted whole.
+        self.start_at_scale_2()
+        self.assert_on_screen("Form1", self.main)
+
+    def test_at_scale_2_every_secondary_window_stays_on_the_screen(self):
+        self.start_at_scale_2()
         for secondary in SECONDARIES:
             with self.subTest(window=secondary.name):
                 self.assert_on_screen(secondary.name, self.open(secondary, 2))
