@@ -6,10 +6,9 @@ import time
 from dataclasses import dataclass, field
 
 from board_reading import BoardPictures
-from game_windows import SECONDARIES
+from game_windows import MAIN_SIZE, SECONDARIES
 from xsession import DEADLINE, MAIN_TITLE, Tools, wait_until
 
-MAIN_SIZE = (327, 339)
 EMPTY_BOARD = ".../.../..."
 # The sanitizer build takes its time over a first showing of a window, the more so with every
 # core of the machine busy; an answer later than this is a hang, not a slow machine.

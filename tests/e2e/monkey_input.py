@@ -7,8 +7,7 @@ rightly open the next game).
 
 from dataclasses import dataclass
 
-from board_reading import cell_centre, CELLS
-from game_windows import QUIT_BUTTON, SECONDARIES
+from game_windows import CELLS, QUIT_BUTTON, SECONDARIES, cell_centre
 
 SCREEN = (1024, 768)
 AROUND = 30  # px around a client area that clicks may also land on

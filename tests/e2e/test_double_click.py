@@ -9,7 +9,7 @@ import sys
 import time
 
 import xsession
-from board_reading import CELLS, cell_centre, cell_index
+from game_windows import CELLS, cell_centre, cell_index
 from xsession import MAIN_TITLE, GameTestCase, Tools, Window, wait_until
 
 # Qt's double-click interval when the desktop sets none, as under openbox here.

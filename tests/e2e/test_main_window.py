@@ -2,9 +2,9 @@
 a click on the board, and the quit button."""
 
 import xsession
-from board_reading import cell_centre, cell_index
-from game_windows import QUIT_BUTTON
+from game_windows import MAIN_GEOMETRY, MAIN_SIZE, QUIT_BUTTON, cell_centre, cell_index
 from xsession import MAIN_TITLE, GameTestCase
+
 EMPTY_BOARD = ".../.../..."
 
 
@@ -15,12 +15,13 @@ class MainWindowTest(GameTestCase):
         self.assertEqual(props["wm_name"], [MAIN_TITLE])
 
     def test_client_area_stands_where_requested(self):
-        self.assertEqual(self.main.geometry, (273, 146, 327, 339))
+        self.assertEqual(self.main.geometry, MAIN_GEOMETRY)
 
     def test_window_cannot_be_resized(self):
         props = self.session.props(self.main)
-        self.assertEqual(props.get("min"), ["327", "339"])
-        self.assertEqual(props.get("max"), ["327", "339"])
+        size = [str(side) for side in MAIN_SIZE]
+        self.assertEqual(props.get("min"), size)
+        self.assertEqual(props.get("max"), size)
 
     def test_a_click_on_a_cell_shows_an_x_there_and_one_o_elsewhere(self):
         # One cell of each row and of each column.

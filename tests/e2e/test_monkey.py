@@ -22,7 +22,7 @@ import time
 import unittest
 
 import xsession
-from game_windows import SECONDARIES
+from game_windows import CELL_SIZE, SECONDARIES, cell_origin
 from monkey_checks import (EMPTY_BOARD, BoardReader, Finding, check_exit, ping,
                            settled_look)
 from monkey_input import Hands, Sent, ok_of, secondary_named
@@ -86,7 +86,9 @@ class Monkey:
         return rng.choices(actions, weights)[0]()
 
     def cell_on_screen(self):
-        x, y = self.rng.randint(8, 320), self.rng.randint(8, 296)
+        (left, top), (right, bottom) = cell_origin("a1"), cell_origin("c3")
+        x = self.rng.randint(left, right + CELL_SIZE[0] - 1)
+        y = self.rng.randint(top, bottom + CELL_SIZE[1] - 1)
         return self.main.x + x, self.main.y + y
 
     def settle(self):

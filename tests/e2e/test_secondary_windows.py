@@ -3,8 +3,7 @@ shown again, and a board that stays playable. Their taskbar entries are in
 test_window_behaviour.py, which runs under every window manager."""
 
 import xsession
-from board_reading import cell_centre, cell_index
-from game_windows import HELP, INFOS, SECONDARIES
+from game_windows import HELP, INFOS, SECONDARIES, cell_centre, cell_index
 from xsession import GameTestCase, wait_until
 
 

@@ -10,9 +10,8 @@ import sys
 import time
 
 import xsession
-from board_reading import cell_centre
 from xsession import MAIN_TITLE, GameTestCase, Tools, wait_until
-from game_windows import INFOS, MAIN_GEOMETRY, SECONDARIES
+from game_windows import INFOS, MAIN_GEOMETRY, SECONDARIES, cell_centre
 
 SKIP_TASKBAR = "_NET_WM_STATE_SKIP_TASKBAR"
 SCREEN = (0, 0, 1024, 768)
