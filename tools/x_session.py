@@ -21,7 +21,9 @@ Every session is a desktop defined here, not by the machine: a session bus of it
 bus's socket, a home and XDG folders of its own, the C.UTF-8 locale, scale 1, and a font
 configuration of its own (tools/font_config.py; DejaVu Sans unless `fonts` names another set).
 
-Window managers: openbox (the default), xfwm4, mutter, metacity. Each process started here
+Window managers: openbox (the default), xfwm4, xfwm4-compositor (xfwm4 compositing), kwin_x11,
+mutter, metacity, fluxbox, icewm; each with settings of its own in the session's home where it
+reads any, so that nothing of the machine's decides how it behaves. Each process started here
 leads a process group of its own and gets SIGKILL when the process that started it goes, so
 nothing outlives a test that a runner kills; stop() ends the groups in the reverse order.
 """
@@ -66,16 +68,67 @@ READY_ANSWER = 5.0  # seconds after which the window is mapped again
 
 @dataclass(frozen=True)
 class WindowManager:
-    argv: tuple
+    argv: tuple  # "{home}" stands for the session's home
     needs_bus: bool = False  # a session bus of its own, when the session has none
     env: dict = field(default_factory=dict)
+    files: dict = field(default_factory=dict)  # written into the session's home before it starts
 
+
+# fluxbox runs its configuration updater and writes a default set of files into a home without
+# them; a set of its own, at the version this fluxbox writes, keeps it from both.
+FLUXBOX_INIT = """session.configVersion: 13
+session.menuFile: {home}/.fluxbox/menu
+session.keyFile: {home}/.fluxbox/keys
+session.appsFile: {home}/.fluxbox/apps
+session.screen0.workspaces: 1
+session.screen0.focusModel: ClickFocus
+session.screen0.toolbar.visible: true
+session.screen0.toolbar.placement: BottomCenter
+session.screen0.toolbar.autoHide: false
+session.screen0.toolbar.tools: iconbar
+session.screen0.iconbar.mode: {static groups} (workspace)
+"""
+FLUXBOX_FILES = {".fluxbox/init": FLUXBOX_INIT, ".fluxbox/menu": "[begin] (fluxbox)\n[end]\n",
+                 ".fluxbox/keys": "", ".fluxbox/apps": "", ".fluxbox/startup": ""}
+# icewm's taskbar stays, as the place where a window's own entry shows; its clock, monitors
+# and the tips window at start go, since they change from run to run.
+ICEWM_PREFERENCES = """ShowTaskBar=1
+TaskBarAtTop=0
+TaskBarAutoHide=0
+TaskBarShowClock=0
+TaskBarShowAPMStatus=0
+TaskBarShowMailboxStatus=0
+TaskBarShowCPUStatus=0
+TaskBarShowMEMStatus=0
+TaskBarShowNetStatus=0
+TaskBarShowWorkspaces=0
+TaskBarShowTray=0
+ShowHelp=0
+ShowThemesMenu=0
+WorkspaceNames=" 1 "
+"""
+# kwin_x11 reads kwinrc from the session's config folder; compositing off, as on the other
+# managers but xfwm4-compositor.
+KWIN_RC = """[Compositing]
+Enabled=false
+
+[Windows]
+FocusStealingPreventionLevel=0
+"""
 
 WINDOW_MANAGERS = {
     "openbox": WindowManager(("openbox", "--sm-disable")),
     # xfwm4 asks xfconfd on the session bus for its settings; without one it takes defaults.
     "xfwm4": WindowManager(("xfwm4", "--compositor=off", "--sm-client-disable"),
                            needs_bus=True),
+    # The same with its compositor, which draws every frame itself, as Xfce does by default.
+    "xfwm4-compositor": WindowManager(("xfwm4", "--compositor=on", "--sm-client-disable"),
+                                      needs_bus=True),
+    "kwin_x11": WindowManager(("kwin_x11", "--replace"), needs_bus=True,
+                              env={"KWIN_COMPOSE": "N"}, files={"config/kwinrc": KWIN_RC}),
+    "fluxbox": WindowManager(("fluxbox", "-rc", "{home}/.fluxbox/init"), files=FLUXBOX_FILES),
+    "icewm": WindowManager(("icewm",), env={"ICEWM_PRIVCFG": "{home}/.icewm"},
+                           files={".icewm/preferences": ICEWM_PREFERENCES}),
     # mutter reads its settings through GSettings; in memory, none of the user's apply.
     "mutter": WindowManager(("mutter", "--x11", "--replace", "--sm-disable"), needs_bus=True,
                             env={"GSETTINGS_BACKEND": "memory"}),
@@ -179,11 +232,17 @@ class XSession:
 
     def _start_window_manager(self):
         manager = WINDOW_MANAGERS[self.wm]
-        argv = list(manager.argv)
+        home = self._cleared()["HOME"]
+        for name, text in manager.files.items():
+            path = os.path.join(home, name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w") as f:
+                f.write(text.replace("{home}", home))
+        argv = [a.replace("{home}", home) for a in manager.argv]
         if manager.needs_bus and not self.bus_address:
             argv = ["dbus-run-session", "--"] + argv
-        self.manager = self.spawn(argv, env=dict(self.environment(), **manager.env),
-                                  log_name=self.wm)
+        env = {k: v.replace("{home}", home) for k, v in manager.env.items()}
+        self.manager = self.spawn(argv, env=dict(self.environment(), **env), log_name=self.wm)
         wait_until(self.manager_name, f"{self.wm} to manage the screen")
         self._wait_until_managing()
 

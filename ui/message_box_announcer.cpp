@@ -4,6 +4,8 @@
 #include <QScreen>
 
 #include "element_names.h"
+#include "taskbar.h"
+#include "window_functions.h"
 #include "window_place.h"
 
 namespace trimorra::ui {
@@ -39,6 +41,10 @@ void MessageBoxAnnouncer::Announce(std::string_view text) {
     box.setObjectName(QStringLiteral("Announcement"));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    OfferMoveAndCloseOnly(box);
+    // WM_TRANSIENT_FOR the board keeps the box off the taskbar under most window managers,
+    // not under all: the box belongs to the board and says so.
+    KeepOutOfTaskbar(box);
     box.exec();
 }
 

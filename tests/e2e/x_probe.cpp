@@ -3,7 +3,8 @@
 //
 //   x_probe windows          every named window: id, viewable, pid, client x y w h, name
 //   x_probe props ID         min/max size hints, _NET_WM_STATE, WM_STATE, _NET_FRAME_EXTENTS
-//                            (left right top bottom), WM_TRANSIENT_FOR (0: none), both names
+//                            (left right top bottom), WM_TRANSIENT_FOR (0: none), both names,
+//                            _MOTIF_WM_HINTS (five words), _NET_WM_ALLOWED_ACTIONS
 //   x_probe grab ID FILE     the window's client area as it is on screen, as a binary PPM
 //   x_probe stacking         the managed windows from bottom to top (_NET_CLIENT_LIST_STACKING)
 //   x_probe active           the window that has the focus (_NET_ACTIVE_WINDOW), or 0
@@ -154,15 +155,19 @@ void PrintSizeHints(Display* display, Window window) {
     }
 }
 
-void PrintProps(Display* display, Window window) {
-    PrintSizeHints(display, window);
-    std::printf("net_wm_state");
-    for (long atom : ReadLongs(display, window, "_NET_WM_STATE")) {
+void PrintAtoms(Display* display, Window window, const char* key, const char* property) {
+    std::printf("%s", key);
+    for (long atom : ReadLongs(display, window, property)) {
         char* atomName = XGetAtomName(display, static_cast<Atom>(atom));
         std::printf("\t%s", atomName ? atomName : "?");
         XFree(atomName);
     }
     std::printf("\n");
+}
+
+void PrintProps(Display* display, Window window) {
+    PrintSizeHints(display, window);
+    PrintAtoms(display, window, "net_wm_state", "_NET_WM_STATE");
     std::vector<long> wmState = ReadLongs(display, window, "WM_STATE");
     static constexpr const char* kStates[] = {"Withdrawn", "Normal", "?", "Iconic"};
     bool known = !wmState.empty() && wmState[0] >= 0 && wmState[0] <= 3;
@@ -175,6 +180,12 @@ void PrintProps(Display* display, Window window) {
     Window owner = None;
     std::printf("transient_for\t%lu\n",
                 XGetTransientForHint(display, window, &owner) ? owner : None);
+    std::printf("motif_hints");
+    for (long word : ReadLongs(display, window, "_MOTIF_WM_HINTS")) {
+        std::printf("\t%#lx", static_cast<unsigned long>(word));
+    }
+    std::printf("\n");
+    PrintAtoms(display, window, "allowed_actions", "_NET_WM_ALLOWED_ACTIONS");
     std::printf("wm_name\t%s\n", ReadText(display, window, "WM_NAME").c_str());
     std::printf("net_wm_name\t%s\n", ReadText(display, window, "_NET_WM_NAME").c_str());
 }

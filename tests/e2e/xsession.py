@@ -196,6 +196,32 @@ class XSession(x_session.XSession):
     def close(self, window):
         self.run(Tools.probe, "close", str(window.id))
 
+    def work_area(self):
+        """The screen's area that the window manager leaves to windows, (x, y, width, height),
+        from _NET_WORKAREA; None while it says none."""
+        words = self.run("xprop", "-root", "-notype", "_NET_WORKAREA").split("=")[-1]
+        numbers = [int(n) for n in words.replace(",", " ").split() if n.isdigit()]
+        return tuple(numbers[:4]) if len(numbers) >= 4 else None
+
+    def start_panel(self, height):
+        """A panel with a strut along the bottom of the screen, as a desktop's taskbar, until
+        stop_panel(); returns it once the window manager has taken its band out of the work
+        area."""
+        before = wait_until(self.work_area, "the work area")
+        panel = self.spawn([os.path.join(os.path.dirname(Tools.probe), "x_panel"), str(height)],
+                           stdout=subprocess.PIPE, log_name="x_panel")
+        x_session._read_line(panel.stdout, "the panel's window")
+        screen_bottom = int(self.run("xdpyinfo").split("dimensions:")[1].split("x")[1].split()[0])
+        wait_until(lambda: (area := self.work_area()) and
+                   area[1] + area[3] <= screen_bottom - height, "the work area above the panel")
+        return panel, before
+
+    def stop_panel(self, panel, before):
+        """Ends the panel and waits until the work area is what it was before it."""
+        x_session._end_group(panel)
+        self.processes.remove(panel)
+        wait_until(lambda: self.work_area() == before, "the work area without the panel")
+
     def launch_game(self, **env):
         """Starts the game, with `env` added to the session's environment, under a window
         manager that runs: one that has ended since the last game is started again, and the

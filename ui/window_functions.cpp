@@ -1,0 +1,86 @@
+#include "window_functions.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include <xcb/xcb.h>
+
+namespace trimorra::ui {
+
+namespace {
+
+// The Motif window manager hints, as every X11 window manager that reads them expects: five
+// 32-bit words, of which the first says which of the next ones count.
+constexpr std::uint32_t kHintsFunctions = 1U << 0;
+constexpr std::uint32_t kHintsDecorations = 1U << 1;
+constexpr std::uint32_t kFunctionMove = 1U << 2;
+constexpr std::uint32_t kFunctionClose = 1U << 5;
+constexpr std::uint32_t kDecorationBorder = 1U << 1;
+constexpr std::uint32_t kDecorationTitle = 1U << 3;
+constexpr std::uint32_t kDecorationMenu = 1U << 4;
+
+constexpr std::array<std::uint32_t, 5> kHints = {
+    kHintsFunctions | kHintsDecorations,
+    kFunctionMove | kFunctionClose,
+    kDecorationBorder | kDecorationTitle | kDecorationMenu,
+    0,  // input mode: not asked for
+    0,  // status
+};
+
+constexpr char kAtomName[] = "_MOTIF_WM_HINTS";
+
+xcb_atom_t HintsAtom(xcb_connection_t* c) {
+    const auto cookie = xcb_intern_atom(c, 0, sizeof kAtomName - 1, kAtomName);
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(c, cookie, nullptr), &std::free);
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+void WriteHints(QWidget& window) {
+    // The offscreen platform answers for X11 too, but without a connection; Wayland has none.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 != nullptr ? x11->connection() : nullptr;
+    if (c == nullptr) {
+        return;
+    }
+    // Atoms live as long as the server, and the program keeps one connection.
+    static const xcb_atom_t atom = HintsAtom(c);
+    if (atom == XCB_ATOM_NONE) {
+        return;
+    }
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), atom,
+                        atom, 32, static_cast<std::uint32_t>(kHints.size()), kHints.data());
+    xcb_flush(c);
+}
+
+// A widget hears of its showing before its native window is mapped: the window manager reads
+// the hints as it takes the window on.
+class FunctionKeeper final : public QObject {
+public:
+    explicit FunctionKeeper(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            WriteHints(*static_cast<QWidget*>(watched));
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void OfferMoveAndCloseOnly(QWidget& window) {
+    if (window.findChild<FunctionKeeper*>(QString(), Qt::FindDirectChildrenOnly) == nullptr) {
+        new FunctionKeeper(window);
+    }
+    if (window.isVisible()) {
+        WriteHints(window);
+    }
+}
+
+}  // namespace trimorra::ui
