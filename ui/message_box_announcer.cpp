@@ -23,6 +23,11 @@ protected:
     // the window is mapped only after it, at the place set here.
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
+        // WM_TRANSIENT_FOR the board keeps the box off the taskbar under most window managers,
+        // not under all: the box belongs to the board and says so. Asked here, where its
+        // native window exists: a native window made earlier would make the board's children
+        // native too.
+        KeepOutOfTaskbar(*this);
         const QWidget* owner = parentWidget();
         if (owner == nullptr) {
             return;
@@ -42,9 +47,6 @@ void MessageBoxAnnouncer::Announce(std::string_view text) {
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     OfferMoveAndCloseOnly(box);
-    // WM_TRANSIENT_FOR the board keeps the box off the taskbar under most window managers,
-    // not under all: the box belongs to the board and says so.
-    KeepOutOfTaskbar(box);
     box.exec();
 }
 

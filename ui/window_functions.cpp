@@ -61,7 +61,12 @@ void WriteHints(QWidget& window) {
 // the hints as it takes the window on.
 class FunctionKeeper final : public QObject {
 public:
-    explicit FunctionKeeper(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+    static constexpr char kName[] = "FunctionKeeper";
+
+    explicit FunctionKeeper(QWidget& window) : QObject(&window) {
+        setObjectName(QString::fromLatin1(kName));
+        window.installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -75,7 +80,9 @@ protected:
 }  // namespace
 
 void OfferMoveAndCloseOnly(QWidget& window) {
-    if (window.findChild<FunctionKeeper*>(QString(), Qt::FindDirectChildrenOnly) == nullptr) {
+    // Found by name: without a meta-object of its own, a search by type would take any child.
+    if (window.findChild<QObject*>(QString::fromLatin1(FunctionKeeper::kName),
+                                   Qt::FindDirectChildrenOnly) == nullptr) {
         new FunctionKeeper(window);
     }
     if (window.isVisible()) {

@@ -20,13 +20,21 @@ DECORATION_RESIZE_HANDLE, DECORATION_MINIMISE, DECORATION_MAXIMISE = 0x04, 0x20,
 # What no window of the game may be offered: its size is fixed, and it has no minimise or
 # maximise box.
 NEVER_OFFERED = ("_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_FULLSCREEN",
-                 "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT")
+                 "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
+                 "_NET_WM_ACTION_MINIMIZE")
 MINIMISE = "_NET_WM_ACTION_MINIMIZE"
-# Managers that offer minimising for every normal window that takes the focus, whatever the
-# program asks: with the Motif functions of moving and closing only they still list it, and
-# take it away only from windows of another kind (utility, menu, toolbar, splash) or from
-# windows that refuse the focus, which would cost the board its taskbar entry or its focus.
-MINIMISE_REGARDLESS = {"kwin_x11", "openbox"}
+FULL_SCREEN = "_NET_WM_ACTION_FULLSCREEN"
+# What a manager lists for every normal window that takes the focus, whatever the program
+# asks: with the Motif functions of moving and closing only, and a fixed size, they still list
+# it, and take it away only from windows of another kind (utility, menu, toolbar, splash) or
+# from windows that refuse the focus, which would cost the board its taskbar entry or its
+# focus.
+LISTED_REGARDLESS = {
+    "openbox": {MINIMISE, FULL_SCREEN},
+    "kwin_x11": {MINIMISE},
+    "xfwm4": {FULL_SCREEN},
+    "xfwm4-compositor": {FULL_SCREEN},
+}
 SKIP_TASKBAR = "_NET_WM_STATE_SKIP_TASKBAR"
 
 
@@ -62,9 +70,8 @@ class WindowHintsTest(GameTestCase):
     def assert_offers_nothing_more(self, name, window):
         actions = self.allowed_actions(window)
         measured(f"{name} _NET_WM_ALLOWED_ACTIONS", " ".join(a[15:] for a in actions))
-        offered = [a for a in NEVER_OFFERED if a in actions]
-        if Tools.wm not in MINIMISE_REGARDLESS and MINIMISE in actions:
-            offered.append(MINIMISE)
+        regardless = LISTED_REGARDLESS.get(Tools.wm, set())
+        offered = [a for a in NEVER_OFFERED if a in actions and a not in regardless]
         self.assertEqual(offered, [], actions)
 
     def check_every_window(self, check):
