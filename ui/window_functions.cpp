@@ -70,10 +70,38 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched == parent()) {
-            WriteHints(*static_cast<QWidget*>(watched));
+        if (watched != parent()) {
+            return false;
+        }
+        auto& window = *static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show) {
+            WriteHints(window);
+        } else if (event->type() == QEvent::Resize) {
+            KeepFixedSize(window);
+        } else if (event->type() == QEvent::WindowStateChange) {
+            LeaveFullScreen(window);
         }
         return false;
+    }
+
+private:
+    // fluxbox and icewm put a window into full screen on a program's request whatever it asked
+    // for, and fluxbox keeps it at the screen's size there.
+    static void LeaveFullScreen(QWidget& window) {
+        constexpr Qt::WindowStates kSized = Qt::WindowFullScreen | Qt::WindowMaximized;
+        if ((window.windowState() & kSized) != 0 && window.minimumSize() == window.maximumSize()) {
+            window.setWindowState(window.windowState() & ~kSized);
+        }
+    }
+
+    // icewm sizes a window on a program's request (_NET_MOVERESIZE_WINDOW) or into full screen
+    // whatever its fixed size; Qt takes on the size the manager gave. The window asks for its
+    // own size back, which the manager grants as it granted the other.
+    static void KeepFixedSize(QWidget& window) {
+        const QSize fixed = window.minimumSize();
+        if (fixed == window.maximumSize() && window.size() != fixed) {
+            window.resize(fixed);
+        }
     }
 };
 

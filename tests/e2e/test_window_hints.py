@@ -6,7 +6,6 @@ box that belongs to the board and so has no taskbar entry of its own.
 Written once, run under each window manager the test list names."""
 
 import sys
-import time
 
 import xsession
 from endings import play_until_announced
@@ -92,28 +91,42 @@ class WindowHintsTest(GameTestCase):
         self.check_every_window(self.assert_offers_nothing_more)
 
     def test_a_request_to_resize_leaves_each_window_its_size(self):
+        # A program's request as wmctrl makes it: a move with a new size, then full screen.
+        # The move in the first shows that the manager has handled it.
+        requests = {"500 x 500": lambda w: ("-e", f"0,{w.x - 20},{w.y + 10},500,500"),
+                    "full screen": lambda w: ("-b", "add,fullscreen")}
+
         def check(name, window):
-            # The move in the same request shows that the manager has handled it.
-            self.session.run("wmctrl", "-i", "-r", str(window.id), "-e",
-                             f"0,{window.x - 20},{window.y + 10},500,500")
-            try:
-                now = wait_until(lambda: self.changed(window), "the request handled", DRAG_ANSWER)
-            except AssertionError:
-                now = self.changed(window, moved=False)
-            measured(f"{name} before and after a request for 500 x 500",
-                     (window.geometry, now.geometry))
-            self.assertEqual((now.width, now.height), (window.width, window.height))
+            for what, request in requests.items():
+                self.session.run("wmctrl", "-i", "-r", str(window.id), *request(window))
+                try:
+                    wait_until(lambda: self.changed(window), "the request handled", DRAG_ANSWER)
+                except AssertionError:
+                    pass  # refused, or handled without a move
+                try:
+                    now = wait_until(lambda: self.sized_as(window), "the size back", DRAG_ANSWER)
+                except AssertionError:
+                    now = self.now(window)
+                measured(f"{name} before and after a request for {what}",
+                         (window.geometry, now.geometry))
+                self.assertEqual((now.width, now.height), (window.width, window.height), what)
+                window = now
 
         self.check_every_window(check)
 
-    def changed(self, window, moved=True):
-        """The window as it stands now, when it has moved (or whatever it did, if not `moved`)."""
-        now = next((w for w in self.session.windows() if w.id == window.id), None)
-        if now is None or (moved and (now.x, now.y) == (window.x, window.y) and
-                           (now.width, now.height) == (window.width, window.height)):
-            return None
-        time.sleep(0.2)  # a manager may move first and size a moment later
-        return next((w for w in self.session.windows() if w.id == window.id), now)
+    def now(self, window):
+        return next((w for w in self.session.windows() if w.id == window.id), None)
+
+    def changed(self, window):
+        """The window as it stands now, once it has moved or changed size; None before."""
+        now = self.now(window)
+        return now if now is not None and now.geometry != window.geometry else None
+
+    def sized_as(self, window):
+        """The window as it stands now, when it has the size it had before; None else."""
+        now = self.now(window)
+        return now if now is not None and (now.width, now.height) == \
+            (window.width, window.height) else None
 
     def test_the_ending_box_has_no_taskbar_entry_of_its_own(self):
         box = play_until_announced(self)
