@@ -82,14 +82,22 @@ session.keyFile: {home}/.fluxbox/keys
 session.appsFile: {home}/.fluxbox/apps
 session.screen0.workspaces: 1
 session.screen0.focusModel: ClickFocus
+session.screen0.clickRaises: true
 session.screen0.toolbar.visible: true
 session.screen0.toolbar.placement: BottomCenter
 session.screen0.toolbar.autoHide: false
 session.screen0.toolbar.tools: iconbar
 session.screen0.iconbar.mode: {static groups} (workspace)
 """
+# The title bar raises and moves a window, and its border moves it too, as fluxbox's own keys
+# have it; no double click shades a window, and no key does anything.
+FLUXBOX_KEYS = """OnTitlebar Mouse1 :MacroCmd {Raise} {Focus} {ActivateTab}
+OnTitlebar Move1 :StartMoving
+OnTitlebar Mouse3 :WindowMenu
+OnWindowBorder Move1 :StartMoving
+"""
 FLUXBOX_FILES = {".fluxbox/init": FLUXBOX_INIT, ".fluxbox/menu": "[begin] (fluxbox)\n[end]\n",
-                 ".fluxbox/keys": "", ".fluxbox/apps": "", ".fluxbox/startup": ""}
+                 ".fluxbox/keys": FLUXBOX_KEYS, ".fluxbox/apps": "", ".fluxbox/startup": ""}
 # icewm's taskbar stays, as the place where a window's own entry shows; its clock, monitors
 # and the tips window at start go, since they change from run to run.
 ICEWM_PREFERENCES = """ShowTaskBar=1

@@ -33,6 +33,7 @@ LISTED_REGARDLESS = {
     "kwin_x11": {MINIMISE},
     "xfwm4": {FULL_SCREEN},
     "xfwm4-compositor": {FULL_SCREEN},
+    "icewm": {FULL_SCREEN},
 }
 SKIP_TASKBAR = "_NET_WM_STATE_SKIP_TASKBAR"
 

@@ -31,7 +31,7 @@ POINTER_REST = 0.1  # seconds between moving the pointer and pressing its button
 NEW_WINDOW_REST = 0.5  # seconds between a window's showing and a drag of its title bar
 DRAG_ANSWER = 3.0  # seconds after which a drag that has not moved the window is tried again
 # The managers whose stacking is read from the order of the frames on the screen.
-TREE_STACKING = {"fluxbox"}
+TREE_STACKING = {"fluxbox", "icewm"}
 MAIN_TITLE = "Trimorra"
 GAME_TITLES = (MAIN_TITLE, "Infos", "aides (ou comment devenir meilleur)")
 
@@ -121,7 +121,7 @@ class XSession(x_session.XSession):
 
     def stacking(self):
         """The ids of the windows that the window manager manages, from bottom to top."""
-        # fluxbox keeps _NET_CLIENT_LIST_STACKING in the order the windows were mapped.
+        # fluxbox and icewm leave _NET_CLIENT_LIST_STACKING as it was when a window is raised.
         question = "tree-stacking" if self.wm in TREE_STACKING else "stacking"
         return [int(wid) for wid in self.run(Tools.probe, question).split()
                 if int(wid) not in self.panels]
