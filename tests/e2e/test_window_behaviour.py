@@ -22,7 +22,10 @@ BOARD_BACKGROUND = (4, 4)
 DRAG = (-60, 40)
 # Managers under which the board's frame at scale 2 is known to reach past the screen.
 FRAME_PAST_THE_EDGE_AT_SCALE_2 = {"fluxbox"}
-# Managers that place the ending box themselves, wherever the program asks for it.
+# Managers that, on a busy machine, at times place the ending box (or the board) by a rule of
+# their own rather than where the program asks: kwin_x11 opened the box 10 px left and 40 px
+# up of the board's centre once, and the board at the screen's corner another time, in runs
+# where it centred the box exactly when the machine was quieter.
 BOX_PLACED_BY_THE_MANAGER = {"kwin_x11"}
 SETTLE = 0.2  # seconds a moved window must stand still to count as put down
 
@@ -178,7 +181,7 @@ class WindowBehaviourTest(GameTestCase):
         offset = (box_centre[0] - board_centre[0], box_centre[1] - board_centre[1])
         measured("box client centre minus board client centre", offset)
         if Tools.wm in BOX_PLACED_BY_THE_MANAGER:
-            self.skipTest(f"{Tools.wm} places a transient box by its own rule: {offset}")
+            self.skipTest(f"{Tools.wm} may place a transient box by its own rule: {offset}")
         # Centres of odd and even sizes differ by half a pixel at best.
         self.assertLessEqual(abs(offset[0]), 1, (box.geometry, self.main.geometry))
         self.assertLessEqual(abs(offset[1]), 1, (box.geometry, self.main.geometry))
