@@ -180,7 +180,7 @@ class WindowBehaviourTest(GameTestCase):
         box_centre, board_centre = centre(box), centre(self.main)
         offset = (box_centre[0] - board_centre[0], box_centre[1] - board_centre[1])
         measured("box client centre minus board client centre", offset)
-        if Tools.wm in BOX_PLACED_BY_THE_MANAGER:
+        if Tools.wm in BOX_PLACED_BY_THE_MANAGER and max(abs(offset[0]), abs(offset[1])) > 1:
             self.skipTest(f"{Tools.wm} may place a transient box by its own rule: {offset}")
         # Centres of odd and even sizes differ by half a pixel at best.
         self.assertLessEqual(abs(offset[0]), 1, (box.geometry, self.main.geometry))
