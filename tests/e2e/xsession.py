@@ -85,9 +85,10 @@ class XSession(x_session.XSession):
     """The X session of tools/x_session.py with the window manager named on the command line,
     and the questions the tests ask of it through x_probe and xdotool."""
 
+    panels = frozenset()  # the panels' windows, which stay above every other
+
     def __init__(self):
         super().__init__(wm=Tools.wm)
-        self.panels = set()  # the panels' windows, which stay above every other
 
     def run(self, *argv):
         result = subprocess.run(argv, env=self.environment(), capture_output=True, text=True,
@@ -244,7 +245,8 @@ class XSession(x_session.XSession):
         before = self.work_area()
         panel = self.spawn([os.path.join(os.path.dirname(Tools.probe), "x_panel"), str(height)],
                            stdout=subprocess.PIPE, log_name="x_panel")
-        self.panels.add(int(x_session._read_line(panel.stdout, "the panel's window")))
+        window = int(x_session._read_line(panel.stdout, "the panel's window"))
+        self.panels = self.panels | {window}
         screen_bottom = self.screen_size()[1]
         wait_until(lambda: (area := self.work_area()) and
                    area[1] + area[3] <= screen_bottom - height, "the work area above the panel")
@@ -254,7 +256,7 @@ class XSession(x_session.XSession):
         """Ends the panel and waits until the work area is what it was before it."""
         x_session._end_group(panel)
         self.processes.remove(panel)
-        self.panels.clear()
+        self.panels = frozenset()
         # kwin_x11 publishes a work area only once a panel asks for a band, and keeps it after.
         whole = (0, 0) + self.screen_size()
         wait_until(lambda: self.work_area() in (before, whole), "the work area without the panel")
