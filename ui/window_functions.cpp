@@ -108,6 +108,10 @@ private:
 }  // namespace
 
 void OfferMoveAndCloseOnly(QWidget& window) {
+    // Only X11 window managers read the hints or size a window of fixed size.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        return;
+    }
     // Found by name: without a meta-object of its own, a search by type would take any child.
     if (window.findChild<QObject*>(QString::fromLatin1(FunctionKeeper::kName),
                                    Qt::FindDirectChildrenOnly) == nullptr) {
