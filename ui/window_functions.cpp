@@ -40,10 +40,14 @@ xcb_atom_t HintsAtom(xcb_connection_t* c) {
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-void WriteHints(QWidget& window) {
+xcb_connection_t* Connection() {
     // The offscreen platform answers for X11 too, but without a connection; Wayland has none.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 != nullptr ? x11->connection() : nullptr;
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+void WriteHints(QWidget& window) {
+    xcb_connection_t* c = Connection();
     if (c == nullptr) {
         return;
     }
@@ -77,7 +81,7 @@ protected:
         if (event->type() == QEvent::Show) {
             WriteHints(window);
         } else if (event->type() == QEvent::Resize) {
-            KeepFixedSize(window);
+            KeepFixedSize(window, *event);
         } else if (event->type() == QEvent::WindowStateChange) {
             LeaveFullScreen(window);
         }
@@ -94,14 +98,25 @@ private:
         }
     }
 
-    // icewm sizes a window on a program's request (_NET_MOVERESIZE_WINDOW) or into full screen
-    // whatever its fixed size; Qt takes on the size the manager gave. The window asks for its
-    // own size back, which the manager grants as it granted the other.
-    static void KeepFixedSize(QWidget& window) {
+    // icewm and fluxbox size a window on a program's request (_NET_MOVERESIZE_WINDOW) whatever
+    // its fixed size; Qt takes on the size the manager gave. The window asks for its own size
+    // back, and for nothing else: a request through Qt would carry a place too, one that the
+    // manager may read with the frame around it.
+    static void KeepFixedSize(QWidget& window, const QEvent& event) {
         const QSize fixed = window.minimumSize();
-        if (fixed == window.maximumSize() && window.size() != fixed) {
-            window.resize(fixed);
+        if (!event.spontaneous() || fixed != window.maximumSize() || window.size() == fixed) {
+            return;
         }
+        xcb_connection_t* c = Connection();
+        if (c == nullptr) {
+            return;
+        }
+        const QSize native = fixed * window.devicePixelRatio();
+        const std::array<std::uint32_t, 2> size = {static_cast<std::uint32_t>(native.width()),
+                                                   static_cast<std::uint32_t>(native.height())};
+        xcb_configure_window(c, static_cast<xcb_window_t>(window.winId()),
+                             XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size.data());
+        xcb_flush(c);
     }
 };
 
