@@ -1,7 +1,7 @@
 """Playing the board until the game ends, for the tests that look at the ending box."""
 
 from game_windows import CELLS, cell_centre
-from xsession import MAIN_TITLE, wait_until
+from game_session import MAIN_TITLE, wait_until
 
 
 def announcement(test):

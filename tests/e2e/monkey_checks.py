@@ -7,7 +7,7 @@ from dataclasses import dataclass, field
 
 from board_reading import BoardPictures
 from game_windows import MAIN_SIZE, SECONDARIES
-from xsession import DEADLINE, MAIN_TITLE, Tools, wait_until
+from game_session import DEADLINE, MAIN_TITLE, Tools, wait_until
 
 EMPTY_BOARD = ".../.../..."
 # The sanitizer build takes its time over a first showing of a window, the more so with every

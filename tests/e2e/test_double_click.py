@@ -8,9 +8,9 @@ Written once, run under each window manager the test list names."""
 import sys
 import time
 
-import xsession
+import game_session
 from game_windows import CELLS, cell_centre, cell_index
-from xsession import MAIN_TITLE, GameTestCase, Tools, Window, wait_until
+from game_session import MAIN_TITLE, GameTestCase, Tools, Window, wait_until
 
 # Qt's double-click interval when the desktop sets none, as under openbox here.
 DOUBLE_CLICK_SECONDS = 0.4
@@ -111,4 +111,4 @@ class DoubleClickOnOkTest(GameTestCase):
 
 
 if __name__ == "__main__":
-    xsession.main()
+    game_session.main()

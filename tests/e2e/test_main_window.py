@@ -1,9 +1,9 @@
 """The main window of the real game under openbox: its title, where it stands, its fixed size,
 a click on the board, and the quit button."""
 
-import xsession
+import game_session
 from game_windows import MAIN_GEOMETRY, MAIN_SIZE, QUIT_BUTTON, cell_centre, cell_index
-from xsession import MAIN_TITLE, GameTestCase
+from game_session import MAIN_TITLE, GameTestCase
 
 EMPTY_BOARD = ".../.../..."
 
@@ -44,4 +44,4 @@ class MainWindowTest(GameTestCase):
 
 
 if __name__ == "__main__":
-    xsession.main()
+    game_session.main()

@@ -21,12 +21,12 @@ import sys
 import time
 import unittest
 
-import xsession
+import game_session
 from game_windows import CELL_SIZE, SECONDARIES, cell_origin
 from monkey_checks import (EMPTY_BOARD, BoardReader, Finding, check_exit, ping,
                            settled_look)
 from monkey_input import Hands, Sent, ok_of, secondary_named
-from xsession import DEADLINE, MAIN_TITLE, Tools, XSession
+from game_session import DEADLINE, MAIN_TITLE, GameSession, Tools
 
 SECONDS = float(os.environ.get("TRIMORRA_MONKEY_SECONDS", "60"))
 SEED = int(os.environ.get("TRIMORRA_MONKEY_SEED") or random.SystemRandom().randrange(10**9))
@@ -165,7 +165,7 @@ class MonkeyTest(unittest.TestCase):
     def test_random_input_leaves_the_game_sound(self):
         print(f"monkey: seed {SEED}, {SECONDS:g} s (TRIMORRA_MONKEY_SEED={SEED} replays it)",
               file=sys.stderr, flush=True)
-        session = XSession()
+        session = GameSession()
         monkey = Monkey(session, SEED)
         start = time.monotonic()
         found = None
@@ -192,7 +192,7 @@ def main():
     args, rest = parser.parse_known_args()
     Tools.ping = args.ping
     sys.argv[1:] = rest
-    xsession.main()
+    game_session.main()
 
 
 if __name__ == "__main__":

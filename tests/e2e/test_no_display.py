@@ -7,8 +7,8 @@ import resource
 import subprocess
 import unittest
 
-import xsession
-from xsession import FOREIGN_VARIABLES, Tools, die_with_parent
+import game_session
+from game_session import FOREIGN_VARIABLES, Tools, die_with_parent
 
 
 def unused_display():
@@ -69,4 +69,4 @@ class NoDisplayTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    xsession.main()
+    game_session.main()

@@ -2,9 +2,9 @@
 shown again, and a board that stays playable. Their taskbar entries are in
 test_window_behaviour.py, which runs under every window manager."""
 
-import xsession
+import game_session
 from game_windows import HELP, INFOS, SECONDARIES, cell_centre, cell_index
-from xsession import GameTestCase, wait_until
+from game_session import GameTestCase, wait_until
 
 
 class SecondaryWindowsTest(GameTestCase):
@@ -50,4 +50,4 @@ class SecondaryWindowsTest(GameTestCase):
 
 
 if __name__ == "__main__":
-    xsession.main()
+    game_session.main()

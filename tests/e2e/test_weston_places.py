@@ -11,9 +11,9 @@ import sys
 import time
 import unittest
 
-import xsession
+import game_session
 from game_windows import SECONDARIES
-from xsession import MAIN_TITLE, GameTestCase, wait_until
+from game_session import MAIN_TITLE, GameTestCase, wait_until
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
 SHOWINGS = 3
@@ -113,4 +113,4 @@ class WestonPlacesTest(GameTestCase):
 
 
 if __name__ == "__main__":
-    xsession.main()
+    game_session.main()

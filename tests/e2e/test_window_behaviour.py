@@ -9,9 +9,9 @@ Written once, run under each window manager the test list names."""
 import sys
 import time
 
-import xsession
+import game_session
 from endings import play_until_announced
-from xsession import MAIN_TITLE, GameTestCase, Tools, wait_until
+from game_session import MAIN_TITLE, GameTestCase, Tools, wait_until
 from game_windows import INFOS, MAIN_GEOMETRY, SECONDARIES, cell_centre
 
 SKIP_TASKBAR = "_NET_WM_STATE_SKIP_TASKBAR"
@@ -81,12 +81,12 @@ class WindowBehaviourTest(GameTestCase):
         """Clicks the board's background as the player does, without asking the window manager
         to raise it first, until the board lies over `window`. mutter on a busy machine may let
         such a click pass, as it may a drag; the click is given again, until the deadline."""
-        end = time.monotonic() + xsession.DEADLINE
+        end = time.monotonic() + game_session.DEADLINE
         while True:
             self.session.click(self.main, *BOARD_BACKGROUND, front=False)
             try:
                 wait_until(lambda: self.above(self.main, window), "the board in front",
-                           xsession.DRAG_ANSWER)
+                           game_session.DRAG_ANSWER)
                 return
             except AssertionError:
                 if time.monotonic() > end:
@@ -195,7 +195,7 @@ class WindowBehaviourTest(GameTestCase):
 
         seen = []
         try:
-            wait_until(inside, f"{name}'s frame inside the screen", xsession.DEADLINE / 3)
+            wait_until(inside, f"{name}'s frame inside the screen", game_session.DEADLINE / 3)
         except AssertionError:
             pass  # the frame as last seen is checked below
         frame = seen[0] if seen else wait_until(lambda: self.session.frame(window), "the frame")
@@ -209,7 +209,7 @@ class WindowBehaviourTest(GameTestCase):
     def start_at_scale_2(self):
         self.end_game()
         self.game = self.session.launch_game(QT_SCALE_FACTOR="2")
-        self.main = self.game.window(MAIN_TITLE, deadline=3 * xsession.DEADLINE)
+        self.main = self.game.window(MAIN_TITLE, deadline=3 * game_session.DEADLINE)
 
     def test_at_scale_2_the_board_stays_on_the_screen(self):
         # 654 px wide at x 370 of 1024: a frame of one pixel a side, half a pixel at that
@@ -231,4 +231,4 @@ class WindowBehaviourTest(GameTestCase):
 
 
 if __name__ == "__main__":
-    xsession.main()
+    game_session.main()

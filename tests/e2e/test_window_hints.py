@@ -7,10 +7,10 @@ Written once, run under each window manager the test list names."""
 
 import sys
 
-import xsession
+import game_session
 from endings import play_until_announced
 from game_windows import SECONDARIES
-from xsession import DRAG_ANSWER, MAIN_TITLE, GameTestCase, Tools, wait_until
+from game_session import DRAG_ANSWER, MAIN_TITLE, GameTestCase, Tools, wait_until
 
 # The Motif hints' words: which words count, the functions, the decorations.
 HINTS_FUNCTIONS, HINTS_DECORATIONS = 0x1, 0x2
@@ -142,4 +142,4 @@ class WindowHintsTest(GameTestCase):
 
 
 if __name__ == "__main__":
-    xsession.main()
+    game_session.main()

@@ -1,5 +1,7 @@
-"""A private X session for one end-to-end test run: Xvfb, a window manager (openbox unless
---wm names another), and the game in it.
+"""The game in a private X session, as the end-to-end tests drive and watch it: the session
+that tools/x_session.py starts (Xvfb and a window manager, openbox unless --wm names another),
+the input and the questions to the X server, the game's process and windows, and the test
+case that holds them.
 
 Every process started here dies with the test: each child gets SIGKILL from the kernel when
 the test process goes (even when ctest kills it on a timeout), and stop() ends them in order
@@ -81,7 +83,7 @@ def main():
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
 
-class XSession(x_session.XSession):
+class GameSession(x_session.XSession):
     """The X session of tools/x_session.py with the window manager named on the command line,
     and the questions the tests ask of it through x_probe and xdotool."""
 
@@ -321,7 +323,7 @@ class GameTestCase(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.session = XSession()
+        cls.session = GameSession()
 
     @classmethod
     def tearDownClass(cls):
