@@ -10,8 +10,15 @@ import os
 
 from PIL import Image
 
-from game_windows import (CELLS, HORIZONTAL_LINES_Y, MAIN_SIZE, PICTURE_SIZE, VERTICAL_LINES_X,
-                          X_SHIFT, cell_origin)
+from game_windows import (
+    CELLS,
+    HORIZONTAL_LINES_Y,
+    MAIN_SIZE,
+    PICTURE_SIZE,
+    VERTICAL_LINES_X,
+    X_SHIFT,
+    cell_origin,
+)
 
 LINE_BAND = 3  # px on each side of a line's coordinate that a 3 px pen may cover
 SAME = 16  # largest per-channel difference for "the same colour"
@@ -30,8 +37,9 @@ def _difference(a, b):
 
 
 def _under_a_line(x, y):
-    return (any(abs(x - lx) <= LINE_BAND for lx in VERTICAL_LINES_X)
-            or any(abs(y - ly) <= LINE_BAND for ly in HORIZONTAL_LINES_Y))
+    return any(abs(x - lx) <= LINE_BAND for lx in VERTICAL_LINES_X) or any(
+        abs(y - ly) <= LINE_BAND for ly in HORIZONTAL_LINES_Y
+    )
 
 
 class BoardPictures:
@@ -76,7 +84,9 @@ class BoardPictures:
         clear = [look for look, share in shares.items() if share >= DECISIVE]
         if len(clear) == 1:
             return clear[0]
-        return f"{cell} unclear: " + ", ".join(f"{s:.0%} like {l!r}" for l, s in shares.items())
+        return f"{cell} unclear: " + ", ".join(
+            f"{share:.0%} like {look!r}" for look, share in shares.items()
+        )
 
     def read(self, shot):
         """The board as text, rows a to c: "X.O/.X./..O", with '?' where the picture is unclear;

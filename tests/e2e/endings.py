@@ -22,8 +22,7 @@ def play_until_announced(test):
             if box:
                 return box
             text = test.pictures.read(test.session.grab(test.main))[0]
-            moved = "?" not in text and text != before and \
-                text.count("X") == text.count("O")
+            moved = "?" not in text and text != before and text.count("X") == text.count("O")
             return moved and text
 
         result = wait_until(answered, f"an answer to {cell}")

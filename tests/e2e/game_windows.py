@@ -54,8 +54,15 @@ class Secondary:
     skips_taskbar: bool
 
 
-INFOS = Secondary("about", "Infos", INFO_BUTTON, centre((304, 176, 49, 41)),
-                  (284, 237, 362, 226), True)
-HELP = Secondary("aide", "aides (ou comment devenir meilleur)", HELP_BUTTON,
-                 centre((152, 200, 81, 25)), (251, 214, 395, 231), False)
+INFOS = Secondary(
+    "about", "Infos", INFO_BUTTON, centre((304, 176, 49, 41)), (284, 237, 362, 226), True
+)
+HELP = Secondary(
+    "aide",
+    "aides (ou comment devenir meilleur)",
+    HELP_BUTTON,
+    centre((152, 200, 81, 25)),
+    (251, 214, 395, 231),
+    False,
+)
 SECONDARIES = (INFOS, HELP)

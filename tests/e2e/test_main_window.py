@@ -30,8 +30,9 @@ class MainWindowTest(GameTestCase):
                 self.start_game()
                 self.board_when(lambda text: text == EMPTY_BOARD, "an empty board at start")
                 self.session.click(self.main, *cell_centre(cell))
-                board = self.board_when(lambda text: "O" in text or "?" in text,
-                                        "the computer's answer")
+                board = self.board_when(
+                    lambda text: "O" in text or "?" in text, "the computer's answer"
+                )
                 marks = board.replace("/", "")
                 self.assertNotIn("?", board)
                 self.assertEqual(marks[cell_index(cell)], "X", board)

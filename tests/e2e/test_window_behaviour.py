@@ -12,7 +12,7 @@ import time
 import game_session
 from endings import play_until_announced
 from game_session import MAIN_TITLE, GameTestCase, Tools, wait_until
-from game_windows import INFOS, MAIN_GEOMETRY, SECONDARIES, cell_centre
+from game_windows import INFOS, MAIN_GEOMETRY, SECONDARIES
 
 SKIP_TASKBAR = "_NET_WM_STATE_SKIP_TASKBAR"
 SCREEN = (0, 0, 1024, 768)
@@ -51,8 +51,11 @@ class WindowBehaviourTest(GameTestCase):
 
     def above(self, upper, lower):
         stacking = self.session.stacking()
-        return upper.id in stacking and lower.id in stacking and \
-            stacking.index(upper.id) > stacking.index(lower.id)
+        return (
+            upper.id in stacking
+            and lower.id in stacking
+            and stacking.index(upper.id) > stacking.index(lower.id)
+        )
 
     def skips_taskbar(self, window):
         return SKIP_TASKBAR in self.session.props(window)["net_wm_state"]
@@ -62,8 +65,10 @@ class WindowBehaviourTest(GameTestCase):
         try:
             wait_until(lambda: self.skips_taskbar(window) == expected, "the taskbar state")
         except AssertionError:
-            self.fail(f'"{window.name}" {when}: {SKIP_TASKBAR} should be '
-                      f'{"set" if expected else "unset"}: {self.session.props(window)}')
+            self.fail(
+                f'"{window.name}" {when}: {SKIP_TASKBAR} should be '
+                f'{"set" if expected else "unset"}: {self.session.props(window)}'
+            )
 
     def test_a_click_on_the_board_brings_it_in_front_of_the_information_window(self):
         infos = self.open(INFOS)
@@ -73,8 +78,9 @@ class WindowBehaviourTest(GameTestCase):
             measured("board in front of Infos after a click", "yes")
         except AssertionError:
             measured("board in front of Infos after a click", "no")
-            self.fail(f"the information window stays over the board: "
-                      f"{self.session.props(infos)}")
+            self.fail(
+                f"the information window stays over the board: " f"{self.session.props(infos)}"
+            )
         self.assertEqual(self.session.props(infos)["transient_for"], ["0"])
 
     def click_board_until_in_front_of(self, window):
@@ -85,8 +91,11 @@ class WindowBehaviourTest(GameTestCase):
         while True:
             self.session.click(self.main, *BOARD_BACKGROUND, front=False)
             try:
-                wait_until(lambda: self.above(self.main, window), "the board in front",
-                           game_session.DRAG_ANSWER)
+                wait_until(
+                    lambda: self.above(self.main, window),
+                    "the board in front",
+                    game_session.DRAG_ANSWER,
+                )
                 return
             except AssertionError:
                 if time.monotonic() > end:
@@ -132,8 +141,10 @@ class WindowBehaviourTest(GameTestCase):
             with self.subTest(window=secondary.name):
                 window = self.open(secondary)
                 time.sleep(SETTLE)  # for the figure below only; the check waits by itself
-                measured(f"{secondary.name} _NET_WM_STATE",
-                         " ".join(self.session.props(window)["net_wm_state"]) or "-")
+                measured(
+                    f"{secondary.name} _NET_WM_STATE",
+                    " ".join(self.session.props(window)["net_wm_state"]) or "-",
+                )
                 self.assert_skips_taskbar(window, secondary.skips_taskbar, "first shown")
                 self.hide(secondary, window, "ok")
                 window = self.open(secondary)
@@ -158,12 +169,15 @@ class WindowBehaviourTest(GameTestCase):
                 window = self.open(secondary)
                 for how in ("ok", "close box"):
                     self.session.drag_by_title(window, *DRAG)
-                    moved = wait_until(lambda: self.settled_away(secondary, window.geometry),
-                                       "the window moved")
+                    moved = wait_until(
+                        lambda: self.settled_away(secondary, window.geometry), "the window moved"
+                    )
                     self.hide(secondary, moved, how)
                     window = self.open(secondary)
-                    measured(f"{secondary.name} moved to, back at after {how}",
-                             (moved.geometry, window.geometry))
+                    measured(
+                        f"{secondary.name} moved to, back at after {how}",
+                        (moved.geometry, window.geometry),
+                    )
                     self.assertEqual(window.geometry, moved.geometry, f"hidden by {how}")
 
     def settled_away(self, secondary, before):
@@ -190,8 +204,13 @@ class WindowBehaviourTest(GameTestCase):
             now = next((w for w in self.game.windows(window.name) if w.id == window.id), None)
             frame = now and self.session.frame(now)
             seen[:] = [frame] if frame else seen
-            return frame and frame[0] >= 0 and frame[1] >= 0 and \
-                frame[0] + frame[2] <= SCREEN[2] and frame[1] + frame[3] <= SCREEN[3]
+            return (
+                frame
+                and frame[0] >= 0
+                and frame[1] >= 0
+                and frame[0] + frame[2] <= SCREEN[2]
+                and frame[1] + frame[3] <= SCREEN[3]
+            )
 
         seen = []
         try:
