@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "board_cells.h"
+#include "board_places.h"
 #include "monotonic.h"
 
 namespace trimorra::bench {

@@ -40,7 +40,7 @@ def cell_centre(cell):
 
 BUTTON_SIZE = (33, 41)
 QUIT_BUTTON = centre((288, 296, *BUTTON_SIZE))
-INFO_BUTTON = centre((8, 296, *BUTTON_SIZE))
+INFORMATION_BUTTON = centre((8, 296, *BUTTON_SIZE))
 HELP_BUTTON = centre((40, 296, *BUTTON_SIZE))
 
 
@@ -54,8 +54,8 @@ class Secondary:
     skips_taskbar: bool
 
 
-INFOS = Secondary(
-    "about", "Infos", INFO_BUTTON, centre((304, 176, 49, 41)), (284, 237, 362, 226), True
+INFORMATION = Secondary(
+    "about", "Infos", INFORMATION_BUTTON, centre((304, 176, 49, 41)), (284, 237, 362, 226), True
 )
 HELP = Secondary(
     "aide",
@@ -65,4 +65,4 @@ HELP = Secondary(
     (251, 214, 395, 231),
     False,
 )
-SECONDARIES = (INFOS, HELP)
+SECONDARIES = (INFORMATION, HELP)

@@ -12,7 +12,7 @@ import time
 import game_session
 from endings import play_until_announced
 from game_session import MAIN_TITLE, GameTestCase, Tools, wait_until
-from game_windows import INFOS, MAIN_GEOMETRY, SECONDARIES
+from game_windows import INFORMATION, MAIN_GEOMETRY, SECONDARIES
 
 SKIP_TASKBAR = "_NET_WM_STATE_SKIP_TASKBAR"
 SCREEN = (0, 0, 1024, 768)
@@ -71,17 +71,17 @@ class WindowBehaviourTest(GameTestCase):
             )
 
     def test_a_click_on_the_board_brings_it_in_front_of_the_information_window(self):
-        infos = self.open(INFOS)
-        wait_until(lambda: self.above(infos, self.main), "the information window in front")
+        information = self.open(INFORMATION)
+        wait_until(lambda: self.above(information, self.main), "the information window in front")
         try:
-            self.click_board_until_in_front_of(infos)
+            self.click_board_until_in_front_of(information)
             measured("board in front of Infos after a click", "yes")
         except AssertionError:
             measured("board in front of Infos after a click", "no")
             self.fail(
-                f"the information window stays over the board: " f"{self.session.props(infos)}"
+                f"the information window stays over the board: {self.session.props(information)}"
             )
-        self.assertEqual(self.session.props(infos)["transient_for"], ["0"])
+        self.assertEqual(self.session.props(information)["transient_for"], ["0"])
 
     def click_board_until_in_front_of(self, window):
         """Clicks the board's background as the player does, without asking the window manager
@@ -104,16 +104,18 @@ class WindowBehaviourTest(GameTestCase):
     def test_infos_pressed_while_shown_leaves_the_window_where_it_is_in_front(self):
         # The player moves the window, goes back to the board and presses Infos again: the one
         # window comes to the front where the player left it, and stays off the taskbar.
-        infos = self.open(INFOS)
-        self.session.drag_by_title(infos, *DRAG)
-        moved = wait_until(lambda: self.settled_away(INFOS, INFOS.geometry), "the window moved")
+        information = self.open(INFORMATION)
+        self.session.drag_by_title(information, *DRAG)
+        moved = wait_until(
+            lambda: self.settled_away(INFORMATION, INFORMATION.geometry), "the window moved"
+        )
         self.click_board_until_in_front_of(moved)
-        self.session.click(self.main, *INFOS.button, front=False)
+        self.session.click(self.main, *INFORMATION.button, front=False)
         wait_until(lambda: self.above(moved, self.main), "the information window in front")
-        after = wait_until(lambda: self.settled_away(INFOS, None), "the window settled")
+        after = wait_until(lambda: self.settled_away(INFORMATION, None), "the window settled")
         measured("Infos moved to, after a second press", (moved.geometry, after.geometry))
         self.assertEqual(after.geometry, moved.geometry)
-        self.assertEqual(len(self.game.windows(INFOS.title)), 1)
+        self.assertEqual(len(self.game.windows(INFORMATION.title)), 1)
         # The manager has taken the request for the state before the one that raised the
         # window; the state has to hold from then on.
         for _ in range(5):
@@ -124,11 +126,13 @@ class WindowBehaviourTest(GameTestCase):
         self.addCleanup(self.session.stop_panel, *self.session.start_panel(100))
         self.start_game()  # so that the game reads the new work area from its start
         area = self.session.work_area()
-        infos = self.open(INFOS)
-        self.session.drag_by_title(infos, 0, 250)
-        behind = wait_until(lambda: self.settled_away(INFOS, INFOS.geometry), "the window moved")
-        self.hide(INFOS, behind, "close box")  # its "ok" lies under the panel
-        back = self.open(INFOS)
+        information = self.open(INFORMATION)
+        self.session.drag_by_title(information, 0, 250)
+        behind = wait_until(
+            lambda: self.settled_away(INFORMATION, INFORMATION.geometry), "the window moved"
+        )
+        self.hide(INFORMATION, behind, "close box")  # its "ok" lies under the panel
+        back = self.open(INFORMATION)
         frame = wait_until(lambda: self.session.frame(back), "the frame extents")
         measured("work area; Infos left at; its frame shown again", (area, behind.geometry, frame))
         self.assertLessEqual(frame[1] + frame[3], area[1] + area[3], (area, frame))

@@ -1,7 +1,7 @@
-// Writes board_cells_table.h: the cells that damage_wait clicks and watches, placed where the
-// board window's layout table puts them. damage_wait is a bare X client, and Xlib's macros
-// (Status, Bool) clash with the Qt headers the table comes with, so it takes the table's
-// places through this header instead of the table itself.
+// Writes board_places_table.h: the cells that damage_wait clicks and watches and the buttons
+// it presses, placed where the board window's layout table puts them. damage_wait is a bare X
+// client, and Xlib's macros (Status, Bool) clash with the Qt headers the table comes with, so
+// it takes the table's places through this header instead of the table itself.
 #include <array>
 #include <cstdio>
 #include <string>
@@ -29,11 +29,22 @@ void WriteCell(std::FILE* out, const std::string& name) {
                  area.top() + area.height() / 2);
 }
 
+struct Button {
+    const char* name;     // in the run's report
+    const char* element;  // in the layout table
+};
+constexpr std::array<Button, 2> kButtons = {{{"information", "Command2"}, {"help", "Command3"}}};
+
+void WriteButton(std::FILE* out, const Button& button) {
+    const QPoint middle = PixelsOf(button.element).center();
+    std::fprintf(out, "    {\"%s\", %d, %d},\n", button.name, middle.x(), middle.y());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: board_cells_write HEADER\n");
+        std::fprintf(stderr, "usage: board_places_write HEADER\n");
         return 2;
     }
     std::FILE* out = std::fopen(argv[1], "w");
@@ -42,12 +53,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::fprintf(out,
-                 "// Written by board_cells_write from the board window's layout table.\n"
+                 "// Written by board_places_write from the board window's layout table.\n"
                  "#pragma once\n\nnamespace trimorra::bench {\n\n"
                  "inline constexpr std::array<BoardCell, %zu> kClickOrder = {{\n",
                  kClickOrder.size());
     for (const char* cell : kClickOrder) {
         WriteCell(out, cell);
+    }
+    std::fprintf(out, "}};\n\ninline constexpr std::array<BoardButton, %zu> kButtons = {{\n",
+                 kButtons.size());
+    for (const Button& button : kButtons) {
+        WriteButton(out, button);
     }
     std::fprintf(out, "}};\n\n}  // namespace trimorra::bench\n");
     return std::fclose(out) == 0 ? 0 : 1;
