@@ -107,6 +107,20 @@ def wait_until(probe, what, deadline=DEADLINE):
         time.sleep(POLL)
 
 
+def give_home(env, home):
+    """Makes `home` the home of the programs that `env` starts, with folders of its own for
+    their settings, caches, data and runtime files, private as a login's are."""
+    env["HOME"] = home
+    for name, folder in (
+        ("XDG_CONFIG_HOME", "config"),
+        ("XDG_CACHE_HOME", "cache"),
+        ("XDG_DATA_HOME", "data"),
+        ("XDG_RUNTIME_DIR", "runtime"),
+    ):
+        env[name] = os.path.join(home, folder)
+        os.makedirs(env[name], mode=0o700, exist_ok=True)
+
+
 def _read_line(stream, what):
     ready, _, _ = select.select([stream], [], [], DEADLINE)
     line = stream.readline().strip() if ready else ""
@@ -298,16 +312,7 @@ class XSession:
     def _cleared(self):
         env = {k: v for k, v in os.environ.items() if k not in FOREIGN_VARIABLES}
         # A home of the session's own: no user's settings, fonts or caches apply.
-        home = self.tmp.name
-        env["HOME"] = home
-        for name, folder in (
-            ("XDG_CONFIG_HOME", "config"),
-            ("XDG_CACHE_HOME", "cache"),
-            ("XDG_DATA_HOME", "data"),
-            ("XDG_RUNTIME_DIR", "runtime"),
-        ):
-            env[name] = os.path.join(home, folder)
-            os.makedirs(env[name], mode=0o700, exist_ok=True)
+        give_home(env, self.tmp.name)
         env["LANG"] = LOCALE
         env["FONTCONFIG_FILE"] = self.fonts_conf
         return env

@@ -24,7 +24,7 @@ import time
 import warnings
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from x_session import XSession  # noqa: E402  (the path above first)
+from x_session import XSession, give_home  # noqa: E402  (the path above first)
 
 PR_SET_CHILD_SUBREAPER = 36
 STEP_SECONDS = 0.05
@@ -134,15 +134,8 @@ def start_desktop(processes, home):
     with `processes`. Returns the environment, with `home` as the home of every program."""
     session = XSession(wm="openbox", bus=True)
     processes.sessions.append(session)
-    env = dict(session.environment(), HOME=home, LANG="C.UTF-8")
-    for name, folder in (
-        ("XDG_CONFIG_HOME", "config"),
-        ("XDG_CACHE_HOME", "cache"),
-        ("XDG_DATA_HOME", "data"),
-        ("XDG_RUNTIME_DIR", "runtime"),
-    ):
-        env[name] = os.path.join(home, folder)
-        os.makedirs(env[name], mode=0o700, exist_ok=True)
+    env = dict(session.environment(), LANG="C.UTF-8")
+    give_home(env, home)
     return env
 
 
