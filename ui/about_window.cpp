@@ -47,6 +47,8 @@ bool LinesFit(const QStringList& lines, const QFont& font, qreal width, qreal he
 // compact than most desktops' default. So the box keeps the default face and size when the
 // whole text fits, and steps the size down until it does.
 void FitTextToBox(QPlainTextEdit* box, const char* text, QSize size) {
+    // A floor for the search: below 6 pt (8 px at 96 dpi) a text is hard to read on screen, so
+    // a text that does not fit even at that size keeps it and loses its last rows.
     constexpr qreal kSmallestPointSize = 6.0;
     constexpr qreal kStep = 0.5;
     const qreal margin = box->document()->documentMargin();

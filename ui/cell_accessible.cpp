@@ -13,7 +13,7 @@ namespace trimorra::ui {
 namespace {
 
 QString CellName(const CellArea& area) {
-    return ToQString(Name(area.cell()));
+    return QString::fromUtf8(Name(area.cell()));
 }
 
 // The cell's picture of the mark, beside the area, is shown.

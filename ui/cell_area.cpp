@@ -8,7 +8,7 @@ namespace trimorra::ui {
 
 CellArea::CellArea(Cell cell, ClosingClick& closing_click, QWidget* parent)
     : QWidget(parent), cell_(cell), closing_click_(closing_click) {
-    setObjectName(ToQString(Name(cell)));
+    setObjectName(QString::fromUtf8(Name(cell)));
 }
 
 void CellArea::mousePressEvent(QMouseEvent* event) {

@@ -104,7 +104,7 @@ void ChoosePlatform(const Displays& displays) {
     }
 }
 
-void ReportStartFailure(const Displays& displays) {
+void InstallStartFailureHandler(const Displays& displays) {
     startDisplays = displays;
     qInstallMessageHandler(ExitOnFatal);
 }

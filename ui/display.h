@@ -35,7 +35,7 @@ void ChoosePlatform(const Displays& displays);
 // Qt ends a program that cannot start its platform with an abort and a core dump. Until
 // RestoreMessageHandler, such a failure exits with a failure status instead, and prints one
 // line when the display is missing, or Qt's own messages of the start when it is not.
-void ReportStartFailure(const Displays& displays);
+void InstallStartFailureHandler(const Displays& displays);
 void RestoreMessageHandler();
 
 }  // namespace trimorra::ui

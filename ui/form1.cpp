@@ -27,13 +27,6 @@ constexpr std::array<Handler, kCellCount> kCellHandlers = {
     &Form1::b3_Click, &Form1::c1_Click, &Form1::c2_Click, &Form1::c3_Click,
 };
 
-// In the order of the button table.
-constexpr std::array<Handler, 3> kButtonHandlers = {
-    &Form1::Command2_Click,
-    &Form1::Command3_Click,
-    &Form1::Command1_Click,
-};
-
 }  // namespace
 
 const WindowFrame Form1::kFrame = kForm1Frame;
@@ -164,9 +157,8 @@ void Form1::CreateLines() {
 }
 
 void Form1::CreateButtons() {
-    std::array<QPushButton*, 3> buttons{};
-    for (std::size_t i = 0; i < kButtons.size(); ++i) {
-        const ButtonEntry& entry = kButtons[i];
+    QWidget* previous = nullptr;
+    for (const ButtonEntry& entry : kButtons) {
         auto* button = new QPushButton(this);
         button->setObjectName(QString::fromLatin1(entry.name));
         button->setIcon(ButtonIcon(entry.picture));
@@ -174,13 +166,14 @@ void Form1::CreateButtons() {
         button->setToolTip(QString::fromUtf8(entry.tooltip));
         button->setAccessibleName(QString::fromUtf8(entry.tooltip));
         button->setFocusPolicy(Qt::StrongFocus);
-        connect(button, &QPushButton::clicked, this, kButtonHandlers[i]);
-        buttons[i] = button;
+        connect(button, &QPushButton::clicked, this, entry.click);
+        if (previous == nullptr) {
+            button->setFocus();
+        } else {
+            setTabOrder(previous, button);
+        }
+        previous = button;
     }
-    QPushButton* quit = buttons[2];
-    setTabOrder(quit, buttons[0]);
-    setTabOrder(buttons[0], buttons[1]);
-    quit->setFocus();
 }
 
 }  // namespace trimorra::ui

@@ -87,7 +87,7 @@ private:
     SpokenNotice* notice_;
     ClosingClick closing_click_;  // how the last announcement was closed, for the cells
     RepeatFilter repeats_;
-    int endings_ = 0;  // announcements made so far
+    int endings_ = 0;  // a click that changes it has ended a game
     // The click being handled and the board before it, which an ending is told from.
     Cell played_ = Cell::a1;
     Board before_;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "element_places.h"
+#include "form1.h"
 #include "pictures.h"
 #include "window_frame.h"
 
@@ -63,14 +64,15 @@ struct ButtonEntry {
     const char* name;
     Picture picture;
     const char* tooltip;  // UTF-8
+    void (Form1::*click)();
 };
 
-// The information, help and quit buttons. Tab goes from quit, which has the focus first, to
-// information and help.
+// The quit, information and help buttons, in the order Tab goes through them from quit, which
+// has the focus first.
 inline constexpr std::array<ButtonEntry, 3> kButtons = {{
-    {"Command2", Picture::InfoIcon, "Infos"},
-    {"Command3", Picture::HelpIcon, "Aide"},
-    {"Command1", Picture::QuitIcon, "Quitter"},
+    {"Command1", Picture::QuitIcon, "Quitter", &Form1::Command1_Click},
+    {"Command2", Picture::InfoIcon, "Infos", &Form1::Command2_Click},
+    {"Command3", Picture::HelpIcon, "Aide", &Form1::Command3_Click},
 }};
 
 }  // namespace trimorra::ui

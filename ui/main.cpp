@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
     trimorra::ui::ChoosePlatform(displays);
-    trimorra::ui::ReportStartFailure(displays);
+    trimorra::ui::InstallStartFailureHandler(displays);
     QApplication app(argc, argv);
     trimorra::ui::RestoreMessageHandler();
     QApplication::setApplicationName(QStringLiteral("Trimorra"));

@@ -29,10 +29,10 @@ protected:
     }
 };
 
-// The secondary windows do not keep the program alive: closing the board window ends it,
-// whatever else is shown.
+// The window's one instance, made at its first showing. The secondary windows do not keep the
+// program alive: closing the board window ends it, whatever else is shown.
 template <typename Window>
-Window& Ensure(std::unique_ptr<Window>& window) {
+Window& OneInstance(std::unique_ptr<Window>& window) {
     if (!window) {
         window = std::make_unique<Window>();
         window->setAttribute(Qt::WA_QuitOnClose, false);
@@ -54,11 +54,11 @@ void Shell::Start() {
 }
 
 void Shell::ShowAbout() {
-    ShowFrame(Ensure(about_), AboutWindow::kFrame);
+    ShowFrame(OneInstance(about_), AboutWindow::kFrame);
 }
 
 void Shell::ShowHelp() {
-    ShowFrame(Ensure(help_), HelpWindow::kFrame);
+    ShowFrame(OneInstance(help_), HelpWindow::kFrame);
 }
 
 }  // namespace trimorra::ui

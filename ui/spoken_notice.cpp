@@ -40,15 +40,15 @@ void Notification::ShowAnew(const QString& text) {
     // A screen reader speaks a notification when it appears, so each text appears anew.
     if (shown_) {
         shown_ = false;
-        Tell(QAccessible::ObjectHide);
+        NotifyAssistiveTechnology(QAccessible::ObjectHide);
     }
     text_ = text;
-    Tell(QAccessible::NameChanged);
+    NotifyAssistiveTechnology(QAccessible::NameChanged);
     shown_ = true;
-    Tell(QAccessible::ObjectShow);
+    NotifyAssistiveTechnology(QAccessible::ObjectShow);
 }
 
-void Notification::Tell(QAccessible::Event type) {
+void Notification::NotifyAssistiveTechnology(QAccessible::Event type) {
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, type);
         QAccessible::updateAccessibility(&event);

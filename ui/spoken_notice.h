@@ -22,7 +22,7 @@ public:
     void ShowAnew(const QString& text);
 
 private:
-    void Tell(QAccessible::Event event);
+    void NotifyAssistiveTechnology(QAccessible::Event event);
 
     QString text_;
     bool shown_ = false;

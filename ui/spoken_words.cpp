@@ -37,8 +37,8 @@ QString LineWords(const Board& at_end, std::string_view outcome) {
         return {};
     }
     return QStringLiteral(" Ligne %1, %2, %3.")
-        .arg(ToQString(Name(line->cells[0])), ToQString(Name(line->cells[1])),
-             ToQString(Name(line->cells[2])));
+        .arg(QString::fromUtf8(Name(line->cells[0])), QString::fromUtf8(Name(line->cells[1])),
+             QString::fromUtf8(Name(line->cells[2])));
 }
 
 }  // namespace
@@ -48,24 +48,24 @@ QString TurnWords(Cell played, const Board& before, const Board& after) {
         return {};
     }
     // A click on one's own X places nothing: the player passes and the computer plays again.
-    QString words =
-        before.Shows(played, Mark::X)
-            ? QStringLiteral("Vous passez, %1 est déjà à vous.").arg(ToQString(Name(played)))
-            : QStringLiteral("Vous jouez %1.").arg(ToQString(Name(played)));
+    QString words = before.Shows(played, Mark::X)
+                        ? QStringLiteral("Vous passez, %1 est déjà à vous.")
+                              .arg(QString::fromUtf8(Name(played)))
+                        : QStringLiteral("Vous jouez %1.").arg(QString::fromUtf8(Name(played)));
     if (const Cell* answer = Answer(before, after)) {
-        words += QStringLiteral(" L'ordi joue %1.").arg(ToQString(Name(*answer)));
+        words += QStringLiteral(" L'ordi joue %1.").arg(QString::fromUtf8(Name(*answer)));
     }
     return words;
 }
 
 QString RefusalWords(Cell cell) {
-    return QStringLiteral("%1 est à l'ordi.").arg(ToQString(Name(cell)));
+    return QStringLiteral("%1 est à l'ordi.").arg(QString::fromUtf8(Name(cell)));
 }
 
 QString EndingWords(Cell played, const Board& before, const Board& at_end,
                     std::string_view outcome) {
     return TurnWords(played, before, at_end) + LineWords(at_end, outcome) + QLatin1Char(' ') +
-           ToQString(outcome);
+           QString::fromUtf8(outcome);
 }
 
 QString AboutDescription() {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QPoint>
 #include <QRect>
-#include <QSize>
 
 namespace trimorra::ui {
 
@@ -22,23 +20,9 @@ struct TwipsRect {
     int height;
 };
 
-// A point in twips.
-struct TwipsPoint {
-    int x;
-    int y;
-};
-
 constexpr QRect ToPixels(TwipsRect r) {
     return {TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width),
             TwipsToPixels(r.height)};
-}
-
-constexpr QPoint ToPixels(TwipsPoint p) {
-    return {TwipsToPixels(p.x), TwipsToPixels(p.y)};
-}
-
-constexpr QSize ToPixels(int width, int height) {
-    return {TwipsToPixels(width), TwipsToPixels(height)};
 }
 
 // Every figure of the layouts is a whole number of pixels.

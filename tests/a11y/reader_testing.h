@@ -24,7 +24,7 @@ public:
 
 inline trimorra::Cell CellNamed(QStringView name) {
     for (trimorra::Cell cell : trimorra::kBoardOrder) {
-        if (name == trimorra::ui::ToQString(Name(cell))) {
+        if (name == QString::fromUtf8(Name(cell))) {
             return cell;
         }
     }
@@ -33,8 +33,8 @@ inline trimorra::Cell CellNamed(QStringView name) {
 
 // The middle of the cell's click area, in the board window's coordinates, as the window has it.
 inline QPoint CentreOf(const QWidget& form, trimorra::Cell cell) {
-    const auto* area = form.findChild<const QWidget*>(trimorra::ui::ToQString(Name(cell)),
-                                                      Qt::FindDirectChildrenOnly);
+    const auto* area =
+        form.findChild<const QWidget*>(QString::fromUtf8(Name(cell)), Qt::FindDirectChildrenOnly);
     return area ? area->geometry().center() : QPoint();
 }
 

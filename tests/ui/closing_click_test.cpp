@@ -74,7 +74,7 @@ private:
     }
 
     QWidget* Area(Cell cell) const {
-        return form_->findChild<QWidget*>(trimorra::ui::ToQString(trimorra::Name(cell)));
+        return form_->findChild<QWidget*>(QString::fromUtf8(trimorra::Name(cell)));
     }
     QPoint CentreOf(Cell cell) const {
         const QWidget* area = Area(cell);

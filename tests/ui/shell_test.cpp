@@ -55,7 +55,7 @@ private:
     // A click in the middle of the cell's area, delivered to the window as the window system
     // would.
     void Click(Cell cell) {
-        const QWidget* area = Form().findChild<QWidget*>(trimorra::ui::ToQString(Name(cell)));
+        const QWidget* area = Form().findChild<QWidget*>(QString::fromUtf8(Name(cell)));
         QTest::mouseClick(Form().windowHandle(), Qt::LeftButton, {}, area->geometry().center());
     }
     void Press(const char* button) {
