@@ -1,37 +1,31 @@
 #pragma once
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QMessageBox>
-#include <QScopeGuard>
+#include <QObject>
 #include <QTimer>
 #include <functional>
-#include <utility>
 
-// Runs a check from inside the announcement box's own event loop, once the box is up, and then
-// presses its OK: the board behind it is the deciding one while the check runs. The box is
-// dismissed also when the check fails, so that it does not block the next test.
+// Runs a check from inside an announcement box's own event loop, once the box is up: the board
+// behind it is the deciding one while the check runs. Then it presses the box's OK, also when
+// the check fails, so that a box left up does not block the test until ctest's timeout; unless
+// the check is the test's own way of closing the box.
 class AnnouncementWatch final : public QObject {
 public:
-    explicit AnnouncementWatch(std::function<void(QMessageBox&)> check) : check_(std::move(check)) {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible()) {
-                return;
-            }
-            timer_.stop();
-            ++boxes_;
-            const auto dismiss = qScopeGuard([box] { box->button(QMessageBox::Ok)->click(); });
-            check_(*box);
-        });
-        timer_.start(1);
-    }
+    enum class Boxes { First, Every };
+    enum class Closing { PressOk, ByTheCheck };
 
-    // The boxes seen so far; the watch acts on the first only.
+    explicit AnnouncementWatch(std::function<void(QMessageBox&)> check, Boxes boxes = Boxes::First,
+                               Closing closing = Closing::PressOk);
+
+    // The boxes acted on so far.
     int boxes() const { return boxes_; }
 
 private:
+    void Poll();
+
     std::function<void(QMessageBox&)> check_;
+    Boxes which_;
+    Closing closing_;
     QTimer timer_;
     int boxes_ = 0;
 };

@@ -9,15 +9,12 @@
 #include <QMessageBox>
 #include <QStyleHints>
 #include <QTest>
-#include <QTimer>
-#include <algorithm>
 #include <optional>
 
+#include "announcement_watch.h"
+#include "board_window_test.h"
 #include "cell_accessible.h"
-#include "counting_windows.h"
-#include "element_names.h"
-#include "fakes.h"
-#include "form1.h"
+#include "cell_clicks.h"
 #include "message_box_announcer.h"
 
 using trimorra::Board;
@@ -43,15 +40,10 @@ constexpr int kInterval = 400;  // the double-click interval the test sets
 Q_DECLARE_METATYPE(Closing)
 Q_DECLARE_METATYPE(Landing)
 
-class ClosingClickTest : public QObject {
+class ClosingClickTest : public BoardWindowTest<trimorra::ui::MessageBoxAnnouncer> {
     Q_OBJECT
 
 private:
-    trimorra::ui::MessageBoxAnnouncer announcer_;
-    CountingWindows windows_;
-    trimorra::testing::ScriptedClock clock_;
-    trimorra::testing::FixedGenerator generator_;
-    std::unique_ptr<Form1> form_;
     int now_ = 100000;  // the window system's clock, in ms
 
     QPoint closing_place_;  // on the screen: the release that closed the box, or OK's middle
@@ -73,19 +65,17 @@ private:
         ClickAt(form_->windowHandle(), form_->mapFromGlobal(global), now_ + gap);
     }
 
-    QWidget* Area(Cell cell) const {
-        return form_->findChild<QWidget*>(QString::fromUtf8(trimorra::Name(cell)));
-    }
-    QPoint CentreOf(Cell cell) const {
-        const QWidget* area = Area(cell);
-        return area->mapToGlobal(area->rect().center());
-    }
+    // The middle of the cell's area on the screen.
+    QPoint GlobalCentreOf(Cell cell) const { return form_->mapToGlobal(CentreOf(*form_, cell)); }
 
     // The cell whose area takes a click at a point of the screen.
     std::optional<Cell> CellAt(QPoint global) const {
         const QWidget* hit = form_->childAt(form_->mapFromGlobal(global));
+        if (hit == nullptr) {
+            return std::nullopt;
+        }
         for (Cell cell : trimorra::kBoardOrder) {
-            if (hit == Area(cell)) {
+            if (hit->objectName() == NameOf(cell)) {
                 return cell;
             }
         }
@@ -120,32 +110,21 @@ private:
 
     // Plays free cells until a box is up, and closes it as `closing` says, from its own loop.
     void PlayToAnEndingClosedBy(Closing closing) {
-        bool closed = false;
-        QTimer watch;
-        connect(&watch, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) {
-                return;
-            }
-            watch.stop();
-            closed = true;
-            Close(box, closing);
-        });
-        watch.start(1);
-        for (int move = 0; move < 9 && !closed; ++move) {
-            const auto free =
-                std::find_if(trimorra::kBoardOrder.begin(), trimorra::kBoardOrder.end(),
-                             [&](Cell cell) { return form_->board().IsFree(cell); });
-            QVERIFY(free != trimorra::kBoardOrder.end());
-            ClickBoardAt(CentreOf(*free), 1000);
+        const AnnouncementWatch watch([&](QMessageBox& box) { Close(&box, closing); },
+                                      AnnouncementWatch::Boxes::First,
+                                      AnnouncementWatch::Closing::ByTheCheck);
+        for (int move = 0; move < 9 && watch.boxes() == 0; ++move) {
+            const std::optional<Cell> free = FirstFreeCell(form_->board());
+            QVERIFY(free);
+            ClickBoardAt(GlobalCentreOf(*free), 1000);
         }
         // Pressed through accessibility, the box closes from a queued call.
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-        QVERIFY(closed);
+        QVERIFY(watch.boxes() == 1);
         QCOMPARE(form_->board(), Board{});
         // The press by the release must land on a cell, and a1 lie beyond the distance.
         QVERIFY(CellAt(closing_place_));
-        QVERIFY((CentreOf(Cell::a1) - closing_place_).manhattanLength() > 4 * Distance());
+        QVERIFY((GlobalCentreOf(Cell::a1) - closing_place_).manhattanLength() > 4 * Distance());
     }
 
     static int Distance() { return QGuiApplication::styleHints()->mouseDoubleClickDistance(); }
@@ -156,10 +135,8 @@ private Q_SLOTS:
         QGuiApplication::styleHints()->setMouseDoubleClickInterval(kInterval);
     }
     void init() {
-        form_ = std::make_unique<Form1>(announcer_, windows_, clock_, generator_);
+        QVERIFY(ShowNewBoard());
         announcer_.SetOwner(form_.get());
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     }
     void cleanup() {
         if (QWidget* box = QApplication::activeModalWidget()) {
@@ -207,7 +184,8 @@ private Q_SLOTS:
         QFETCH(QPoint, offset);
         QFETCH(bool, plays);
         PlayToAnEndingClosedBy(closing);
-        const QPoint at = (landing == Landing::OnA1 ? CentreOf(Cell::a1) : closing_place_) + offset;
+        const QPoint at =
+            (landing == Landing::OnA1 ? GlobalCentreOf(Cell::a1) : closing_place_) + offset;
         const std::optional<Cell> cell = CellAt(at);
         QVERIFY(cell);
         ClickBoardAt(at, gap);
@@ -221,7 +199,7 @@ private Q_SLOTS:
         PlayToAnEndingClosedBy(Closing::ClickOnOk);
         ClickBoardAt(closing_place_, 40);
         QCOMPARE(form_->board(), Board{});
-        ClickBoardAt(CentreOf(Cell::a1), 1000);
+        ClickBoardAt(GlobalCentreOf(Cell::a1), 1000);
         QVERIFY(form_->board().Shows(Cell::a1, Mark::X));
     }
 
@@ -231,7 +209,7 @@ private Q_SLOTS:
         PlayToAnEndingClosedBy(Closing::ClickOnOk);
         const QPoint ok = closing_place_;
         const int release = now_;
-        ClickBoardAt(CentreOf(Cell::a1), 100);
+        ClickBoardAt(GlobalCentreOf(Cell::a1), 100);
         QVERIFY(form_->board().Shows(Cell::a1, Mark::X));
         const Cell cell = *CellAt(ok);
         QVERIFY(form_->board().IsFree(cell));
@@ -243,8 +221,8 @@ private Q_SLOTS:
     // delivers the second press as a double click: the X, then a pass on it, which the
     // computer answers again.
     void doubleClickOnACellInPlayIsTwoClicks() {
-        ClickBoardAt(CentreOf(Cell::a1), 1000);
-        ClickBoardAt(CentreOf(Cell::a1), 40);
+        ClickBoardAt(GlobalCentreOf(Cell::a1), 1000);
+        ClickBoardAt(GlobalCentreOf(Cell::a1), 40);
         int xs = 0;
         int os = 0;
         for (Cell cell : trimorra::kBoardOrder) {

@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "counting_windows.h"
+#include "board_window_test.h"
 #include "element_names.h"
 #include "fakes.h"
 #include "form1.h"
@@ -23,16 +23,10 @@ QPoint FromTwips(int x, int y) {
 
 }  // namespace
 
-class Form1Test : public QObject {
+class Form1Test : public BoardWindowTest<trimorra::testing::RecordingAnnouncer> {
     Q_OBJECT
 
 private:
-    trimorra::testing::RecordingAnnouncer announcer_;
-    CountingWindows windows_;
-    trimorra::testing::ScriptedClock clock_;
-    trimorra::testing::FixedGenerator generator_;
-    std::unique_ptr<Form1> form_;
-
     QWidget* Child(const char* name) { return form_->findChild<QWidget*>(QLatin1String(name)); }
     QWidget* MarkPicture(Cell cell, Mark mark) {
         return form_->findChild<QWidget*>(trimorra::ui::MarkPictureName(cell, mark));
@@ -48,9 +42,7 @@ private:
 
 private Q_SLOTS:
     void init() {
-        form_ = std::make_unique<Form1>(announcer_, windows_, clock_, generator_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QVERIFY(ShowNewBoard());
         announcer_.Clear();
         windows_ = {};
     }
@@ -247,9 +239,8 @@ private Q_SLOTS:
         const QPoint oHole(48, 45);  // the middle of the ring
         QCOMPARE(qAlpha(o.pixel(oHole)), 0);
         for (Cell cell : trimorra::kBoardOrder) {
-            const QPoint cellTop(8 + 104 * static_cast<int>(Column(cell)),
-                                 8 + 96 * static_cast<int>(Row(cell)));
-            const QPoint atX = cellTop + QPoint(8, 0) + xOpaque;
+            const QPoint cellTop = MarkPicture(cell, Mark::O)->geometry().topLeft();
+            const QPoint atX = MarkPicture(cell, Mark::X)->geometry().topLeft() + xOpaque;
             const QPoint atO = cellTop + oOpaque;
             const bool hasX = form_->board().Shows(cell, Mark::X);
             const bool hasO = form_->board().Shows(cell, Mark::O);

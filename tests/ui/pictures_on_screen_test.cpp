@@ -12,7 +12,8 @@
 #include <memory>
 
 #include "about_window.h"
-#include "counting_windows.h"
+#include "board_window_test.h"
+#include "cell_clicks.h"
 #include "fakes.h"
 #include "form1.h"
 
@@ -66,14 +67,9 @@ bool UnderALine(QPointF at) {
 
 }  // namespace
 
-class PicturesOnScreenTest : public QObject {
+class PicturesOnScreenTest : public BoardWindowTest<trimorra::testing::SilentAnnouncer> {
     Q_OBJECT
 
-    trimorra::testing::SilentAnnouncer announcer_;
-    CountingWindows windows_;
-    trimorra::testing::ScriptedClock clock_;
-    trimorra::testing::FixedGenerator generator_;
-    std::unique_ptr<Form1> form_;
     std::unique_ptr<AboutWindow> about_;
     qreal ratio_ = 1.0;
 
@@ -82,16 +78,14 @@ class PicturesOnScreenTest : public QObject {
     }
 
     void Click(const char* cell) {
-        const QWidget* area = form_->findChild<QWidget*>(QLatin1String(cell));
-        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, area->geometry().center());
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
+                          CentreOf(*form_, CellNamed(QString::fromLatin1(cell))));
     }
 
 private Q_SLOTS:
     // X on b2 and a3, O on a2 (the answer to b2 when every first draw is 0) and c1 (the block).
     void initTestCase() {
-        form_ = std::make_unique<Form1>(announcer_, windows_, clock_, generator_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QVERIFY(ShowNewBoard());
         Click("b2");
         Click("a3");
         QVERIFY(form_->board().Shows(trimorra::Cell::a3, trimorra::Mark::X));

@@ -4,59 +4,29 @@
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
-#include <functional>
+#include <optional>
 
 #include "about_window.h"
+#include "announcement_watch.h"
+#include "cell_clicks.h"
 #include "element_names.h"
 #include "help_window.h"
 #include "shell.h"
+#include "shell_test_base.h"
 
 using trimorra::Cell;
 using trimorra::Mark;
-using trimorra::ui::Shell;
 
-namespace {
-
-// Runs `check` on every message box that comes up and dismisses it with OK, also when a check
-// in it fails: a box left up would block the test until ctest's timeout.
-class BoxWatcher {
-public:
-    explicit BoxWatcher(std::function<void(QMessageBox&)> check) : check_(std::move(check)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-        timer_.start(5);
-    }
-
-private:
-    void Poll() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box && box->isVisible()) {
-            const auto dismiss = qScopeGuard([box] { box->button(QMessageBox::Ok)->click(); });
-            check_(*box);
-        }
-    }
-
-    std::function<void(QMessageBox&)> check_;
-    QTimer timer_;
-};
-
-}  // namespace
-
-class ShellTest : public QObject {
+class ShellTest : public ShellTestBase {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Shell> shell_;
-
-    QWidget& Form() { return shell_->form1(); }
     // A click in the middle of the cell's area, delivered to the window as the window system
     // would.
     void Click(Cell cell) {
-        const QWidget* area = Form().findChild<QWidget*>(QString::fromUtf8(Name(cell)));
-        QTest::mouseClick(Form().windowHandle(), Qt::LeftButton, {}, area->geometry().center());
+        QTest::mouseClick(Form().windowHandle(), Qt::LeftButton, {}, CentreOf(Form(), cell));
     }
     void Press(const char* button) {
         Form().findChild<QPushButton*>(QLatin1String(button))->click();
@@ -67,20 +37,13 @@ private:
     }
 
     void ClickFirstFree() {
-        for (Cell cell : trimorra::kBoardOrder) {
-            if (shell_->form1().board().IsFree(cell)) {
-                Click(cell);
-                return;
-            }
+        if (const std::optional<Cell> free = FirstFreeCell(shell_->form1().board())) {
+            Click(*free);
         }
     }
 
 private Q_SLOTS:
-    void init() {
-        shell_ = std::make_unique<Shell>();
-        shell_->Start();
-        QVERIFY(QTest::qWaitForWindowExposed(&Form()));
-    }
+    void init() { QVERIFY(StartShell()); }
     void cleanup() { shell_.reset(); }
 
     void startsOnAnEmptyBoardWithoutSecondaryWindows() {
@@ -97,35 +60,38 @@ private Q_SLOTS:
         shell_->help()->hide();
         bool announced = false;
         trimorra::Board before;
-        BoxWatcher watcher([&](QMessageBox& box) {
-            announced = true;
-            QCOMPARE(box.windowTitle(), QStringLiteral("Trimorra"));
-            const QStringList texts = {QStringLiteral("Vous avez gagné!"),
-                                       QStringLiteral("L'ordi est plus fort que vous!"),
-                                       QStringLiteral("La Partie est nulle.")};
-            QVERIFY2(texts.contains(box.text()), qPrintable(box.text()));
-            QCOMPARE(box.icon(), QMessageBox::NoIcon);
-            QCOMPARE(box.buttons().size(), 1);
-            QCOMPARE(box.windowModality(), Qt::ApplicationModal);
-            // Behind the box the board shows every mark it had before the click and the
-            // player's new X: the deciding position, not the cleared board.
-            int added = 0;
-            for (Cell cell : trimorra::kBoardOrder) {
-                QVERIFY(!before.Shows(cell, Mark::X) || MarkShown(cell, Mark::X));
-                QVERIFY(!before.Shows(cell, Mark::O) || MarkShown(cell, Mark::O));
-                added += MarkShown(cell, Mark::X) && !before.Shows(cell, Mark::X);
-            }
-            QCOMPARE(added, 1);
-            // Clicks elsewhere do nothing while the box is up.
-            const trimorra::Board during = shell_->form1().board();
-            for (Cell cell : trimorra::kBoardOrder) {
-                Click(cell);
-            }
-            QCOMPARE(shell_->form1().board(), during);
-            const QRect help = Form().findChild<QWidget*>(QStringLiteral("Command3"))->geometry();
-            QTest::mouseClick(Form().windowHandle(), Qt::LeftButton, {}, help.center());
-            QVERIFY(shell_->help()->isHidden());
-        });
+        const AnnouncementWatch watcher(
+            [&](QMessageBox& box) {
+                announced = true;
+                QCOMPARE(box.windowTitle(), QStringLiteral("Trimorra"));
+                const QStringList texts = {QStringLiteral("Vous avez gagné!"),
+                                           QStringLiteral("L'ordi est plus fort que vous!"),
+                                           QStringLiteral("La Partie est nulle.")};
+                QVERIFY2(texts.contains(box.text()), qPrintable(box.text()));
+                QCOMPARE(box.icon(), QMessageBox::NoIcon);
+                QCOMPARE(box.buttons().size(), 1);
+                QCOMPARE(box.windowModality(), Qt::ApplicationModal);
+                // Behind the box the board shows every mark it had before the click and the
+                // player's new X: the deciding position, not the cleared board.
+                int added = 0;
+                for (Cell cell : trimorra::kBoardOrder) {
+                    QVERIFY(!before.Shows(cell, Mark::X) || MarkShown(cell, Mark::X));
+                    QVERIFY(!before.Shows(cell, Mark::O) || MarkShown(cell, Mark::O));
+                    added += MarkShown(cell, Mark::X) && !before.Shows(cell, Mark::X);
+                }
+                QCOMPARE(added, 1);
+                // Clicks elsewhere do nothing while the box is up.
+                const trimorra::Board during = shell_->form1().board();
+                for (Cell cell : trimorra::kBoardOrder) {
+                    Click(cell);
+                }
+                QCOMPARE(shell_->form1().board(), during);
+                const QRect help =
+                    Form().findChild<QWidget*>(QStringLiteral("Command3"))->geometry();
+                QTest::mouseClick(Form().windowHandle(), Qt::LeftButton, {}, help.center());
+                QVERIFY(shell_->help()->isHidden());
+            },
+            AnnouncementWatch::Boxes::Every);
         for (int click = 0; click < 9 && !announced; ++click) {
             before = shell_->form1().board();
             ClickFirstFree();

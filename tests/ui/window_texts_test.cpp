@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "about_window.h"
-#include "counting_windows.h"
+#include "board_window_test.h"
 #include "fakes.h"
 #include "form1.h"
 #include "help_window.h"
@@ -126,13 +126,8 @@ void CheckEveryText(QWidget* window) {
 using MakeWindow = std::function<std::unique_ptr<QWidget>()>;
 Q_DECLARE_METATYPE(MakeWindow)
 
-class WindowTextsTest : public QObject {
+class WindowTextsTest : public BoardWindowTest<trimorra::testing::SilentAnnouncer> {
     Q_OBJECT
-
-    trimorra::testing::SilentAnnouncer announcer_;
-    CountingWindows windows_;
-    trimorra::testing::ScriptedClock clock_;
-    trimorra::testing::FixedGenerator generator_;
 
 private Q_SLOTS:
     void theDefaultFontIsTheSetsFace() {
