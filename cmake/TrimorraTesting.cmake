@@ -10,7 +10,8 @@ set(TRIMORRA_E2E_PYTHON /usr/bin/python3 CACHE FILEPATH
 
 # The window managers that the window-behaviour tests run under, each in a session of its own
 # (tools/x_session.py knows them; tools/install-deps installs them).
-set(TRIMORRA_WINDOW_MANAGERS openbox xfwm4 mutter metacity)
+set(TRIMORRA_WINDOW_MANAGERS openbox xfwm4 xfwm4-compositor kwin_x11 mutter metacity fluxbox
+    icewm)
 
 # The font sets that the widget tests run under (tools/font_config.py knows them;
 # tools/install-deps installs their fonts). Each is written once, as a fonts.conf with a cache

@@ -21,9 +21,11 @@ Every session is a desktop defined here, not by the machine: a session bus of it
 bus's socket, a home and XDG folders of its own, the C.UTF-8 locale, scale 1, and a font
 configuration of its own (tools/font_config.py; DejaVu Sans unless `fonts` names another set).
 
-Window managers: openbox (the default), xfwm4, mutter, metacity, fluxbox; and weston, which is
-no X window manager on Xvfb but a headless Wayland compositor whose Xwayland server is the
-session's X server, and which frames its X windows itself. Each process started here
+Window managers: openbox (the default), xfwm4, xfwm4-compositor (xfwm4 compositing), kwin_x11,
+mutter, metacity, fluxbox, icewm; each with settings of its own in the session's home where it
+reads any, so that nothing of the machine's decides how it behaves. And weston, which is no X
+window manager on Xvfb but a headless Wayland compositor whose Xwayland server is the session's
+X server, and which frames its X windows itself. Each process started here
 leads a process group of its own and gets SIGKILL when the process that started it goes, so
 nothing outlives a test that a runner kills; stop() ends the groups in the reverse order.
 """
@@ -39,10 +41,11 @@ import subprocess
 import sys
 import tempfile
 import time
-from dataclasses import dataclass, field
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import font_config  # noqa: E402  (beside this file)
+from window_managers import WINDOW_MANAGERS  # noqa: E402,F401  (beside this file; callers
+# take the table here)
 
 DEADLINE = 60.0  # seconds for anything the session waits for; generous for a machine with
 # every core busy, and only ever waited out by a session that fails
@@ -64,33 +67,8 @@ FOREIGN_VARIABLES = (
 LOCALE = "C.UTF-8"  # on every Debian machine, whatever locales it has generated
 READY_TITLE = "x-session-ready"  # the window that shows the window manager at work
 READY_ANSWER = 5.0  # seconds after which the window is mapped again
-
-
-@dataclass(frozen=True)
-class WindowManager:
-    argv: tuple
-    needs_bus: bool = False  # a session bus of its own, when the session has none
-    env: dict = field(default_factory=dict)
-    compositor: bool = False  # a Wayland compositor that runs the X server itself (Xwayland)
-
-
-WINDOW_MANAGERS = {
-    "openbox": WindowManager(("openbox", "--sm-disable")),
-    # xfwm4 asks xfconfd on the session bus for its settings; without one it takes defaults.
-    "xfwm4": WindowManager(("xfwm4", "--compositor=off", "--sm-client-disable"),
-                           needs_bus=True),
-    # mutter reads its settings through GSettings; in memory, none of the user's apply.
-    "mutter": WindowManager(("mutter", "--x11", "--replace", "--sm-disable"), needs_bus=True,
-                            env={"GSETTINGS_BACKEND": "memory"}),
-    "metacity": WindowManager(("metacity", "--replace", "--sm-disable"), needs_bus=True,
-                              env={"GSETTINGS_BACKEND": "memory"}),
-    "fluxbox": WindowManager(("fluxbox",)),
-    # Headless: no output device, no seat, so no pointer (Xwayland ends on a pointer move
-    # through XTEST there). The X display is the one Xwayland listens on.
-    "weston": WindowManager(("weston", "--backend=headless-backend.so", "--xwayland",
-                             "--idle-time=0", "--no-config"), compositor=True),
-}
 XWAYLAND_LISTENING = "xserver listening on display "  # weston's log line naming the display
+
 
 _libc = ctypes.CDLL(None, use_errno=True)
 
@@ -181,6 +159,14 @@ class XSession:
             except RuntimeError as error:
                 raise RuntimeError(f"{error}: {self.log('Xvfb')}") from None
 
+    def _start_bus(self):
+        # Where a desktop's bus listens, in the session's runtime folder, rather than in /tmp.
+        socket = os.path.join(self._cleared()["XDG_RUNTIME_DIR"], "bus")
+        bus = self.spawn(["dbus-daemon", "--session", f"--address=unix:path={socket}",
+                          "--nofork", "--nopidfile", "--print-address"],
+                         stdout=subprocess.PIPE, text=True)
+        self.bus_address = _read_line(bus.stdout, "the session bus address")
+
     def _start_compositor(self, screen):
         """weston on a Wayland socket of the session's own, in its runtime folder, with the
         X server it starts for X clients; that server's display becomes the session's."""
@@ -215,11 +201,17 @@ class XSession:
         if manager.compositor:  # it manages the X windows itself, once an X client connects
             wait_until(self.manager_name, f"{self.wm} to manage the screen")
             return
-        argv = list(manager.argv)
+        home = self._cleared()["HOME"]
+        for name, text in manager.files.items():
+            path = os.path.join(home, name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w") as f:
+                f.write(text.replace("{home}", home))
+        argv = [a.replace("{home}", home) for a in manager.argv]
         if manager.needs_bus and not self.bus_address:
             argv = ["dbus-run-session", "--"] + argv
-        self.manager = self.spawn(argv, env=dict(self.environment(), **manager.env),
-                                  log_name=self.wm)
+        env = {k: v.replace("{home}", home) for k, v in manager.env.items()}
+        self.manager = self.spawn(argv, env=dict(self.environment(), **env), log_name=self.wm)
         wait_until(self.manager_name, f"{self.wm} to manage the screen")
         self._wait_until_managing()
 

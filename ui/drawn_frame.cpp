@@ -80,9 +80,14 @@ bool ManagerStatesFrames() {
     return c == nullptr || Supports(c, "_NET_FRAME_EXTENTS");
 }
 
-QMargins ScaledFrame(QMargins device, double scale) {
+std::optional<QMargins> FrameAround(QRect client, QRect outer, double scale) {
+    if (!outer.contains(client)) {
+        return std::nullopt;
+    }
+    const QMargins device(client.left() - outer.left(), client.top() - outer.top(),
+                          outer.right() - client.right(), outer.bottom() - client.bottom());
     auto up = [scale](int side) { return static_cast<int>(std::ceil(side / scale)); };
-    return {up(device.left()), up(device.top()), up(device.right()), up(device.bottom())};
+    return QMargins(up(device.left()), up(device.top()), up(device.right()), up(device.bottom()));
 }
 
 std::optional<QMargins> DrawnFrame(const QWindow& window) {
@@ -97,9 +102,7 @@ std::optional<QMargins> DrawnFrame(const QWindow& window) {
     if (!client || !outer) {
         return QMargins();
     }
-    const QMargins device(client->left() - outer->left(), client->top() - outer->top(),
-                          outer->right() - client->right(), outer->bottom() - client->bottom());
-    return ScaledFrame(device, window.devicePixelRatio());
+    return FrameAround(*client, *outer, window.devicePixelRatio());
 }
 
 }  // namespace trimorra::ui

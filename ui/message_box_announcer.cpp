@@ -7,6 +7,8 @@
 
 #include "drawn_frame.h"
 #include "element_names.h"
+#include "taskbar.h"
+#include "window_functions.h"
 #include "window_place.h"
 
 namespace trimorra::ui {
@@ -37,6 +39,11 @@ protected:
     // the window is mapped only after it, at the place set here.
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
+        // WM_TRANSIENT_FOR the board keeps the box off the taskbar under most window managers,
+        // not under all: the box belongs to the board and says so. Asked here, where its
+        // native window exists: a native window made earlier would make the board's children
+        // native too.
+        KeepOutOfTaskbar(*this);
         if (owner_ == nullptr) {
             return;
         }
@@ -66,6 +73,7 @@ void MessageBoxAnnouncer::Announce(std::string_view text) {
     box.setObjectName(QStringLiteral("Announcement"));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    OfferMoveAndCloseOnly(box);
     box.exec();
 }
 

@@ -88,6 +88,14 @@ void RequestState(xcb_connection_t* c, xcb_window_t window, const Atoms& atoms) 
                    reinterpret_cast<const char*>(&event));
 }
 
+// Whether the window manager has the window already: a widget counts as visible from its show
+// event on, before Qt maps its native window.
+bool IsMapped(xcb_connection_t* c, xcb_window_t window) {
+    auto reply =
+        Own(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
+    return reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
+}
+
 }  // namespace
 
 // Only X11 window managers read this state. On Wayland no protocol that Qt speaks lets a client
@@ -107,7 +115,7 @@ void KeepOutOfTaskbar(QWidget& window) {
     if (atoms.state == XCB_ATOM_NONE) {
         return;
     }
-    if (window.isVisible()) {
+    if (IsMapped(c, native)) {
         RequestState(c, native, atoms);
     } else {
         SetStateProperty(c, native, atoms);

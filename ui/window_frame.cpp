@@ -2,6 +2,7 @@
 
 #include "pictures.h"
 #include "taskbar.h"
+#include "window_functions.h"
 #include "window_place.h"
 
 namespace trimorra::ui {
@@ -26,6 +27,7 @@ void ApplyFrame(QWidget& window, const WindowFrame& frame) {
     // around it.
     window.setGeometry(ToPixels(frame.client));
     window.setFixedSize(window.size());
+    OfferMoveAndCloseOnly(window);
     new WindowPlace(window, window.geometry());
 }
 

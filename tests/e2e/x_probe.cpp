@@ -3,9 +3,12 @@
 //
 //   x_probe windows          every named window: id, viewable, pid, client x y w h, name
 //   x_probe props ID         min/max size hints, _NET_WM_STATE, WM_STATE, _NET_FRAME_EXTENTS
-//                            (left right top bottom), WM_TRANSIENT_FOR (0: none), both names
+//                            (left right top bottom), WM_TRANSIENT_FOR (0: none), both names,
+//                            _MOTIF_WM_HINTS (five words), _NET_WM_ALLOWED_ACTIONS
 //   x_probe grab ID FILE     the window's client area as it is on screen, as a binary PPM
 //   x_probe stacking         the managed windows from bottom to top (_NET_CLIENT_LIST_STACKING)
+//   x_probe tree-stacking    the same from the order of the frames on the screen, for a
+//                            manager that keeps that list in the order of mapping (fluxbox)
 //   x_probe active           the window that has the focus (_NET_ACTIVE_WINDOW), or 0
 //   x_probe close ID         asks the window manager to close the window (_NET_CLOSE_WINDOW),
 //                            as a click on its close box or a taskbar's "Close" does
@@ -140,6 +143,45 @@ void PrintStacking(Display* display) {
     }
 }
 
+// The child of the root that holds the window: its frame, or the window itself.
+Window TopLevel(Display* display, Window window) {
+    Window root = None;
+    Window parent = None;
+    Window* children = nullptr;
+    unsigned count = 0;
+    while (XQueryTree(display, window, &root, &parent, &children, &count)) {
+        XFree(children);
+        if (parent == root || parent == None) {
+            return window;
+        }
+        window = parent;
+    }
+    return None;
+}
+
+void PrintTreeStacking(Display* display) {
+    Window root = XDefaultRootWindow(display);
+    std::vector<long> clients = ReadLongs(display, root, "_NET_CLIENT_LIST");
+    std::vector<Window> frames;
+    for (long client : clients) {
+        frames.push_back(TopLevel(display, static_cast<Window>(client)));
+    }
+    Window parent = None;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, root, &root, &parent, &children, &count)) {
+        return;
+    }
+    for (unsigned i = 0; i < count; ++i) {  // from the bottom up
+        for (std::size_t c = 0; c < clients.size(); ++c) {
+            if (frames[c] == children[i]) {
+                std::printf("%ld\n", clients[c]);
+            }
+        }
+    }
+    XFree(children);
+}
+
 void PrintSizeHints(Display* display, Window window) {
     XSizeHints hints{};
     long supplied = 0;
@@ -154,15 +196,19 @@ void PrintSizeHints(Display* display, Window window) {
     }
 }
 
-void PrintProps(Display* display, Window window) {
-    PrintSizeHints(display, window);
-    std::printf("net_wm_state");
-    for (long atom : ReadLongs(display, window, "_NET_WM_STATE")) {
+void PrintAtoms(Display* display, Window window, const char* key, const char* property) {
+    std::printf("%s", key);
+    for (long atom : ReadLongs(display, window, property)) {
         char* atomName = XGetAtomName(display, static_cast<Atom>(atom));
         std::printf("\t%s", atomName ? atomName : "?");
         XFree(atomName);
     }
     std::printf("\n");
+}
+
+void PrintProps(Display* display, Window window) {
+    PrintSizeHints(display, window);
+    PrintAtoms(display, window, "net_wm_state", "_NET_WM_STATE");
     std::vector<long> wmState = ReadLongs(display, window, "WM_STATE");
     static constexpr const char* kStates[] = {"Withdrawn", "Normal", "?", "Iconic"};
     bool known = !wmState.empty() && wmState[0] >= 0 && wmState[0] <= 3;
@@ -175,6 +221,12 @@ void PrintProps(Display* display, Window window) {
     Window owner = None;
     std::printf("transient_for\t%lu\n",
                 XGetTransientForHint(display, window, &owner) ? owner : None);
+    std::printf("motif_hints");
+    for (long word : ReadLongs(display, window, "_MOTIF_WM_HINTS")) {
+        std::printf("\t%#lx", static_cast<unsigned long>(word));
+    }
+    std::printf("\n");
+    PrintAtoms(display, window, "allowed_actions", "_NET_WM_ALLOWED_ACTIONS");
     std::printf("wm_name\t%s\n", ReadText(display, window, "WM_NAME").c_str());
     std::printf("net_wm_name\t%s\n", ReadText(display, window, "_NET_WM_NAME").c_str());
 }
@@ -240,9 +292,9 @@ void Close(Display* display, Window window) {
 }
 
 int Usage() {
-    std::fprintf(
-        stderr,
-        "usage: x_probe windows | stacking | active | props ID | grab ID FILE | close ID\n");
+    std::fprintf(stderr,
+                 "usage: x_probe windows | stacking | tree-stacking | active | props ID | grab ID "
+                 "FILE | close ID\n");
     return 2;
 }
 
@@ -265,6 +317,8 @@ int main(int argc, char** argv) {
         ListTree(display, XDefaultRootWindow(display));
     } else if (command == "stacking" && argc == 2) {
         PrintStacking(display);
+    } else if (command == "tree-stacking" && argc == 2) {
+        PrintTreeStacking(display);
     } else if (command == "props" && argc == 3) {
         PrintProps(display, window);
     } else if (command == "grab" && argc == 4) {

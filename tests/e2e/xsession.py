@@ -30,6 +30,8 @@ POLL = 0.05
 POINTER_REST = 0.1  # seconds between moving the pointer and pressing its button
 NEW_WINDOW_REST = 0.5  # seconds between a window's showing and a drag of its title bar
 DRAG_ANSWER = 3.0  # seconds after which a drag that has not moved the window is tried again
+# The managers whose stacking is read from the order of the frames on the screen.
+TREE_STACKING = {"fluxbox", "icewm"}
 MAIN_TITLE = "Trimorra"
 GAME_TITLES = (MAIN_TITLE, "Infos", "aides (ou comment devenir meilleur)")
 
@@ -83,6 +85,8 @@ class XSession(x_session.XSession):
     """The X session of tools/x_session.py with the window manager named on the command line,
     and the questions the tests ask of it through x_probe and xdotool."""
 
+    panels = frozenset()  # the panels' windows, which stay above every other
+
     def __init__(self):
         super().__init__(wm=Tools.wm)
 
@@ -118,18 +122,45 @@ class XSession(x_session.XSession):
 
     def stacking(self):
         """The ids of the windows that the window manager manages, from bottom to top."""
-        return [int(wid) for wid in self.run(Tools.probe, "stacking").split()]
+        # fluxbox and icewm leave _NET_CLIENT_LIST_STACKING as it was when a window is raised.
+        question = "tree-stacking" if self.wm in TREE_STACKING else "stacking"
+        return [int(wid) for wid in self.run(Tools.probe, question).split()
+                if int(wid) not in self.panels]
 
     def bring_to_front(self, window):
-        """Activates the window through the window manager, which raises it, and waits until
-        it lies above every other window."""
+        """Brings the window above every other window and waits until it lies there: through
+        the window manager, which raises an activated window, then by a raise request, then by
+        a click on its title bar, as a player does. icewm and fluxbox give an activated window
+        the focus and leave it where it lies; fluxbox leaves a raise request too."""
         def on_top():
             stacking = self.stacking()
             return stacking and stacking[-1] == window.id
 
-        if not on_top():
-            self.run("xdotool", "windowactivate", str(window.id))
-            wait_until(on_top, f'"{window.name}" on top')
+        if on_top():
+            return
+        ways = [("xdotool", "windowactivate", str(window.id)),
+                ("xdotool", "windowraise", str(window.id))]
+        end = time.monotonic() + DEADLINE
+        for attempt in range(1000):
+            if attempt < len(ways):
+                self.run(*ways[attempt])
+            else:
+                self.click_title(window)
+            try:
+                wait_until(on_top, f'"{window.name}" on top', DRAG_ANSWER)
+                return
+            except AssertionError:
+                if time.monotonic() > end:
+                    raise
+
+    def click_title(self, window):
+        """A click on the middle of the window's title bar."""
+        top = wait_until(lambda: self.props(window).get("frame_extents"), "the frame extents")
+        self.run("xdotool", "mousemove", str(window.x + window.width // 2),
+                 str(window.y - int(top[2]) // 2))
+        time.sleep(POINTER_REST)
+        self.run("xdotool", "click", "1")
+        self.run("xdotool", "mousemove", "1010", "760")
 
     def click(self, window, x, y, front=True):
         """Clicks at (x, y) of the client area as a player does: the window comes to the front
@@ -195,6 +226,40 @@ class XSession(x_session.XSession):
 
     def close(self, window):
         self.run(Tools.probe, "close", str(window.id))
+
+    def work_area(self):
+        """The screen's area that the window manager leaves to windows, (x, y, width, height),
+        from _NET_WORKAREA; None while it says none."""
+        words = self.run("xprop", "-root", "-notype", "_NET_WORKAREA").split("=")[-1]
+        numbers = [int(n) for n in words.replace(",", " ").split() if n.isdigit()]
+        return tuple(numbers[:4]) if len(numbers) >= 4 else None
+
+    def screen_size(self):
+        dimensions = self.run("xdpyinfo").split("dimensions:")[1].split()[0]
+        return tuple(int(n) for n in dimensions.split("x"))
+
+    def start_panel(self, height):
+        """A panel with a strut along the bottom of the screen, as a desktop's taskbar, until
+        stop_panel(); returns it once the window manager has taken its band out of the work
+        area."""
+        before = self.work_area()
+        panel = self.spawn([os.path.join(os.path.dirname(Tools.probe), "x_panel"), str(height)],
+                           stdout=subprocess.PIPE, log_name="x_panel")
+        window = int(x_session._read_line(panel.stdout, "the panel's window"))
+        self.panels = self.panels | {window}
+        screen_bottom = self.screen_size()[1]
+        wait_until(lambda: (area := self.work_area()) and
+                   area[1] + area[3] <= screen_bottom - height, "the work area above the panel")
+        return panel, before
+
+    def stop_panel(self, panel, before):
+        """Ends the panel and waits until the work area is what it was before it."""
+        x_session._end_group(panel)
+        self.processes.remove(panel)
+        self.panels = frozenset()
+        # kwin_x11 publishes a work area only once a panel asks for a band, and keeps it after.
+        whole = (0, 0) + self.screen_size()
+        wait_until(lambda: self.work_area() in (before, whole), "the work area without the panel")
 
     def launch_game(self, **env):
         """Starts the game, with `env` added to the session's environment, under a window

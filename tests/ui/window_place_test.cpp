@@ -7,10 +7,12 @@
 #include <QTest>
 
 #include "about_window.h"
+#include "drawn_frame.h"
 #include "help_window.h"
 #include "shell.h"
 #include "window_place.h"
 
+using trimorra::ui::FrameAround;
 using trimorra::ui::KeptInside;
 using trimorra::ui::Shell;
 
@@ -55,6 +57,34 @@ private Q_SLOTS:
         QFETCH(QRect, available);
         QFETCH(QRect, expected);
         QCOMPARE(KeptInside(client, frame, available), expected);
+    }
+
+    // A frame read off the X tree, client and frame in device pixels on the root.
+    void frameAround_data() {
+        QTest::addColumn<QRect>("client");
+        QTest::addColumn<QRect>("outer");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<std::optional<QMargins>>("expected");
+        const QRect board(546, 292, 654, 678);
+        QTest::newRow("openbox at scale 1")
+            << QRect(273, 146, 327, 339) << QRect(272, 125, 329, 361) << 1.0
+            << std::optional(QMargins(1, 21, 1, 1));
+        // fluxbox's outline of one device pixel is still a logical pixel at scale 2.
+        QTest::newRow("fluxbox at scale 2") << board << board.marginsAdded({1, 21, 1, 1}) << 2.0
+                                            << std::optional(QMargins(1, 11, 1, 1));
+        QTest::newRow("not framed yet") << board << board << 2.0 << std::optional(QMargins());
+        // Read while the manager moved its frame: two rectangles that are no frame at all.
+        QTest::newRow("frame moved off the client")
+            << board << board.translated(142, 20) << 2.0 << std::optional<QMargins>();
+        QTest::newRow("frame elsewhere")
+            << board << QRect(1262, 810, 310, 144) << 2.0 << std::optional<QMargins>();
+    }
+    void frameAround() {
+        QFETCH(QRect, client);
+        QFETCH(QRect, outer);
+        QFETCH(double, scale);
+        QFETCH(std::optional<QMargins>, expected);
+        QCOMPARE(FrameAround(client, outer, scale), expected);
     }
 
     // The three windows at their stated places would reach past the 400 x 400 screen, right
