@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "cell_accessible.h"
-#include "display.h"
+#include "board/cell_accessible.h"
+#include "desktop/display.h"
 #include "shell.h"
 
 int main(int argc, char* argv[]) {

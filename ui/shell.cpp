@@ -2,8 +2,8 @@
 
 #include <QEvent>
 
-#include "about_window.h"
-#include "help_window.h"
+#include "help/help_window.h"
+#include "information/information_window.h"
 
 namespace trimorra::ui {
 
@@ -53,8 +53,8 @@ void Shell::Start() {
     ShowFrame(form1_, Form1::kFrame);
 }
 
-void Shell::ShowAbout() {
-    ShowFrame(OneInstance(about_), AboutWindow::kFrame);
+void Shell::ShowInformation() {
+    ShowFrame(OneInstance(information_), InformationWindow::kFrame);
 }
 
 void Shell::ShowHelp() {

@@ -8,11 +8,11 @@
 #include <QTest>
 #include <algorithm>
 
-#include "about_window.h"
 #include "announcement_watch.h"
-#include "cell_accessible.h"
+#include "board/cell_accessible.h"
 #include "cell_clicks.h"
-#include "help_window.h"
+#include "help/help_window.h"
+#include "information/information_window.h"
 #include "shell.h"
 #include "shell_test_base.h"
 
@@ -204,7 +204,7 @@ private Q_SLOTS:
         Form().findChild<QPushButton*>(QStringLiteral("Command3"))->click();
         const std::pair<QWidget*, QString> windows[] = {
             {&Form(), QStringLiteral("Trimorra")},
-            {shell_->about(), QStringLiteral("Infos")},
+            {shell_->information(), QStringLiteral("Infos")},
             {shell_->help(), QStringLiteral("aides (ou comment devenir meilleur)")},
         };
         for (const auto& [window, caption] : windows) {

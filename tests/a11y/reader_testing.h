@@ -3,12 +3,12 @@
 #include <QWidget>
 #include <chrono>
 
-#include "assistive_technology.h"
+#include "a11y/assistive_technology.h"
+#include "board/form1.h"
 #include "cell.h"
 #include "cell_clicks.h"
 #include "counting_windows.h"
 #include "fakes.h"
-#include "form1.h"
 
 // What the screen reader tests share: the assistive technology the test says is there, and a
 // board window beside it.

@@ -10,13 +10,13 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include "a11y/spoken_ending.h"
+#include "a11y/spoken_notice.h"
 #include "announcement_watch.h"
+#include "board/cell_accessible.h"
 #include "board_window_test.h"
-#include "cell_accessible.h"
 #include "cell_clicks.h"
-#include "message_box_announcer.h"
-#include "spoken_ending.h"
-#include "spoken_notice.h"
+#include "ending/message_box_announcer.h"
 
 using trimorra::Cell;
 using trimorra::ui::Form1;

@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "a11y/spoken_notice.h"
+#include "board/cell_accessible.h"
 #include "board_window_test.h"
-#include "cell_accessible.h"
 #include "cell_clicks.h"
-#include "spoken_notice.h"
 
 using trimorra::Cell;
 using trimorra::Mark;

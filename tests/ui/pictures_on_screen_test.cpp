@@ -11,14 +11,14 @@
 #include <functional>
 #include <memory>
 
-#include "about_window.h"
+#include "board/form1.h"
 #include "board_window_test.h"
 #include "cell_clicks.h"
 #include "fakes.h"
-#include "form1.h"
+#include "information/information_window.h"
 
-using trimorra::ui::AboutWindow;
 using trimorra::ui::Form1;
+using trimorra::ui::InformationWindow;
 
 Q_DECLARE_METATYPE(QList<QPoint>)
 
@@ -70,11 +70,12 @@ bool UnderALine(QPointF at) {
 class PicturesOnScreenTest : public BoardWindowTest<trimorra::testing::SilentAnnouncer> {
     Q_OBJECT
 
-    std::unique_ptr<AboutWindow> about_;
+    std::unique_ptr<InformationWindow> information_;
     qreal ratio_ = 1.0;
 
     QWidget* Window(const QString& which) const {
-        return which == QLatin1String("about") ? static_cast<QWidget*>(about_.get()) : form_.get();
+        return which == QLatin1String("about") ? static_cast<QWidget*>(information_.get())
+                                               : form_.get();
     }
 
     void Click(const char* cell) {
@@ -90,9 +91,9 @@ private Q_SLOTS:
         Click("a3");
         QVERIFY(form_->board().Shows(trimorra::Cell::a3, trimorra::Mark::X));
         QVERIFY(form_->board().Shows(trimorra::Cell::a2, trimorra::Mark::O));
-        about_ = std::make_unique<AboutWindow>();
-        trimorra::ui::ShowFrame(*about_, AboutWindow::kFrame);
-        QVERIFY(QTest::qWaitForWindowExposed(about_.get()));
+        information_ = std::make_unique<InformationWindow>();
+        trimorra::ui::ShowFrame(*information_, InformationWindow::kFrame);
+        QVERIFY(QTest::qWaitForWindowExposed(information_.get()));
         ratio_ = form_->devicePixelRatioF();
         const qreal asked = qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")
                                 ? 1.0
@@ -100,7 +101,7 @@ private Q_SLOTS:
         QCOMPARE(ratio_, asked);
     }
     void cleanupTestCase() {
-        about_.reset();
+        information_.reset();
         form_.reset();
     }
 

@@ -8,11 +8,11 @@
 #include <QWindow>
 #include <optional>
 
-#include "about_window.h"
 #include "announcement_watch.h"
+#include "board/element_names.h"
 #include "cell_clicks.h"
-#include "element_names.h"
-#include "help_window.h"
+#include "help/help_window.h"
+#include "information/information_window.h"
 #include "shell.h"
 #include "shell_test_base.h"
 
@@ -49,7 +49,7 @@ private Q_SLOTS:
     void startsOnAnEmptyBoardWithoutSecondaryWindows() {
         QVERIFY(Form().isVisible());
         QCOMPARE(shell_->form1().board(), trimorra::Board{});
-        QVERIFY(!shell_->about());
+        QVERIFY(!shell_->information());
         QVERIFY(!shell_->help());
     }
 
@@ -111,8 +111,9 @@ private Q_SLOTS:
     void secondaryWindowsAreSingleInstances() {
         QFETCH(QString, button);
         auto window = [&]() -> QWidget* {
-            return button == QLatin1String("Command2") ? static_cast<QWidget*>(shell_->about())
-                                                       : shell_->help();
+            return button == QLatin1String("Command2")
+                       ? static_cast<QWidget*>(shell_->information())
+                       : shell_->help();
         };
         Press(qPrintable(button));
         QWidget* first = window();
@@ -154,7 +155,7 @@ private Q_SLOTS:
         QFETCH(bool, byCloseBox);
         Press(qPrintable(button));
         QWidget* window = button == QLatin1String("Command2")
-                              ? static_cast<QWidget*>(shell_->about())
+                              ? static_cast<QWidget*>(shell_->information())
                               : shell_->help();
         const QRect moved(QPoint(200, 150), window->size());
         window->setGeometry(moved);  // where the player put it
@@ -182,7 +183,7 @@ private Q_SLOTS:
         QFETCH(bool, byCloseBox);
         Press(qPrintable(button));
         QWidget* window = button == QLatin1String("Command2")
-                              ? static_cast<QWidget*>(shell_->about())
+                              ? static_cast<QWidget*>(shell_->information())
                               : shell_->help();
         const QPlatformWindow* native = window->windowHandle()->handle();
         QVERIFY(native != nullptr);

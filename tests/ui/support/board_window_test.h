@@ -4,9 +4,9 @@
 #include <QTest>
 #include <memory>
 
+#include "board/form1.h"
 #include "counting_windows.h"
 #include "fakes.h"
-#include "form1.h"
 
 // What a test of the board window on its own holds: the announcer the test says, the secondary
 // windows counted, a clock the test sets and the computer's draws known (FixedGenerator: with

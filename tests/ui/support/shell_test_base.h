@@ -3,7 +3,7 @@
 #include <QObject>
 #include <memory>
 
-#include "form1.h"
+#include "board/form1.h"
 #include "shell.h"
 
 // What a test of the whole program holds: the shell as the program starts it, made anew for
