@@ -162,7 +162,7 @@ void Form1::CreateButtons() {
         auto* button = new QPushButton(this);
         button->setObjectName(QString::fromLatin1(entry.name));
         button->setIcon(ButtonIcon(entry.picture));
-        button->setIconSize(QSize(32, 32));
+        button->setIconSize(QSize(32, 32));  // the icons' own size: drawn unscaled
         button->setToolTip(QString::fromUtf8(entry.tooltip));
         button->setAccessibleName(QString::fromUtf8(entry.tooltip));
         button->setFocusPolicy(Qt::StrongFocus);

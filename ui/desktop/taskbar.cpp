@@ -51,8 +51,11 @@ Atoms InternAtoms(xcb_connection_t* c) {
 // An unmapped window announces its state in its own property, which the window manager reads
 // when the window is mapped. Qt merges what stands there with its own states before mapping.
 void SetStateProperty(xcb_connection_t* c, xcb_window_t window, const Atoms& atoms) {
+    // The length is in atoms: the dozen states the window manager standard knows, far over, so
+    // that the whole property comes in one request and none of its states is dropped on writing.
+    constexpr std::uint32_t kStateAtoms = 1024;
     auto reply = Own(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, window, atoms.state, XCB_ATOM_ATOM, 0, 1024), nullptr));
+        c, xcb_get_property(c, 0, window, atoms.state, XCB_ATOM_ATOM, 0, kStateAtoms), nullptr));
     std::vector<xcb_atom_t> states;
     if (reply && reply->type == XCB_ATOM_ATOM && reply->format == 32) {
         const auto* first = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));

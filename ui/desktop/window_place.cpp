@@ -82,20 +82,20 @@ void WindowPlace::BeforeShow() {
     if (watch_ == nullptr) {
         // A manager that states its frame states the finished one: the last to go by.
         watch_ = new FrameExtentsWatch(*this, window_, [this] {
-            if (checkFrame_ && window_.isVisible()) {
-                checkFrame_ = false;
+            if (check_frame_ && window_.isVisible()) {
+                check_frame_ = false;
                 KeepOnScreen();
             }
         });
     }
-    checkFrame_ = true;
+    check_frame_ = true;
 }
 
 bool WindowPlace::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window_ && event->type() == QEvent::Hide) {
-        checkFrame_ = false;
+        check_frame_ = false;
         place_ = window_.geometry();
-    } else if (watched != &window_ && event->type() == QEvent::Expose && checkFrame_ &&
+    } else if (watched != &window_ && event->type() == QEvent::Expose && check_frame_ &&
                window_.isVisible()) {
         shown_ = true;
         KeepOnScreen();  // the frame may not be finished: checked again when it is stated

@@ -41,7 +41,7 @@ private:
     QRect place_;
     // From a showing until the manager states its frame: the frame is known only once the
     // window is on screen, and some managers finish it later still.
-    bool checkFrame_ = false;
+    bool check_frame_ = false;
     QObject* watch_ = nullptr;  // owned by this
     bool shown_ = false;        // mapped once, by a manager that may remember it
 };
