@@ -188,14 +188,6 @@ class XSession:
 
         self.display = wait_until(display, f"{self.wm}'s X display")
 
-    def _start_bus(self):
-        # Where a desktop's bus listens, in the session's runtime folder, rather than in /tmp.
-        socket = os.path.join(self._cleared()["XDG_RUNTIME_DIR"], "bus")
-        bus = self.spawn(["dbus-daemon", "--session", f"--address=unix:path={socket}",
-                          "--nofork", "--nopidfile", "--print-address"],
-                         stdout=subprocess.PIPE, text=True)
-        self.bus_address = _read_line(bus.stdout, "the session bus address")
-
     def _start_window_manager(self):
         manager = WINDOW_MANAGERS[self.wm]
         if manager.compositor:  # it manages the X windows itself, once an X client connects
