@@ -36,6 +36,12 @@ private:
         return !Form().findChild<QWidget*>(name)->isHidden();
     }
 
+    // The secondary window that the board's button shows, null before its first showing.
+    QWidget* ShownBy(const QString& button) {
+        return button == QLatin1String("Command2") ? static_cast<QWidget*>(shell_->information())
+                                                   : shell_->help();
+    }
+
     void ClickFirstFree() {
         if (const std::optional<Cell> free = FirstFreeCell(shell_->form1().board())) {
             Click(*free);
@@ -110,11 +116,7 @@ private Q_SLOTS:
     }
     void secondaryWindowsAreSingleInstances() {
         QFETCH(QString, button);
-        auto window = [&]() -> QWidget* {
-            return button == QLatin1String("Command2")
-                       ? static_cast<QWidget*>(shell_->information())
-                       : shell_->help();
-        };
+        auto window = [&] { return ShownBy(button); };
         Press(qPrintable(button));
         QWidget* first = window();
         QVERIFY(first && first->isVisible());
@@ -154,9 +156,7 @@ private Q_SLOTS:
         QFETCH(QString, button);
         QFETCH(bool, byCloseBox);
         Press(qPrintable(button));
-        QWidget* window = button == QLatin1String("Command2")
-                              ? static_cast<QWidget*>(shell_->information())
-                              : shell_->help();
+        QWidget* window = ShownBy(button);
         const QRect moved(QPoint(200, 150), window->size());
         window->setGeometry(moved);  // where the player put it
         for (int round = 0; round < 2; ++round) {
@@ -182,9 +182,7 @@ private Q_SLOTS:
         QFETCH(QString, button);
         QFETCH(bool, byCloseBox);
         Press(qPrintable(button));
-        QWidget* window = button == QLatin1String("Command2")
-                              ? static_cast<QWidget*>(shell_->information())
-                              : shell_->help();
+        QWidget* window = ShownBy(button);
         const QPlatformWindow* native = window->windowHandle()->handle();
         QVERIFY(native != nullptr);
         if (byCloseBox) {
