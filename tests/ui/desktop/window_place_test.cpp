@@ -30,11 +30,11 @@ private Q_SLOTS:
         const QMargins openbox(1, 21, 1, 1);  // left, top, right, bottom
         const QMargins mutter(0, 37, 0, 0);
         const QRect board(273, 146, 327, 339);
-        const QRect about(284, 237, 362, 226);
+        const QRect information(284, 237, 362, 226);
         const QRect help(251, 214, 395, 231);
         // At scale 1 on 1024 x 768 every stated place stays as it is.
         QTest::newRow("board, 1024x768") << board << openbox << xga << board;
-        QTest::newRow("information, 1024x768") << about << mutter << xga << about;
+        QTest::newRow("information, 1024x768") << information << mutter << xga << information;
         QTest::newRow("help, 1024x768") << help << mutter << xga << help;
         QTest::newRow("frame touching every edge")
             << QRect(1, 21, 1022, 746) << openbox << xga << QRect(1, 21, 1022, 746);
