@@ -16,10 +16,10 @@
 #include <memory>
 #include <vector>
 
-#include "about_layout.h"
-#include "help_layout.h"
-#include "pictures.h"
-#include "window_frame.h"
+#include "desktop/window_frame.h"
+#include "help/help_layout.h"
+#include "information/information_layout.h"
+#include "widgets/pictures.h"
 
 namespace {
 
@@ -39,8 +39,8 @@ constexpr int kClicksPerEnding = 3;
 
 using trimorra::ui::WindowFrame;
 // The bare windows that the first two buttons show, where the game's would stand.
-constexpr WindowFrame kInfosFloor = {"Infos floor", trimorra::ui::kAboutFrame.client,
-                                     trimorra::ui::kAboutFrame.border, false};
+constexpr WindowFrame kInfosFloor = {"Infos floor", trimorra::ui::kInformationFrame.client,
+                                     trimorra::ui::kInformationFrame.border, false};
 constexpr WindowFrame kHelpFloor = {"Help floor", trimorra::ui::kHelpFrame.client,
                                     trimorra::ui::kHelpFrame.border, true};
 
