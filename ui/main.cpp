@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "cell_accessible.h"
-#include "display.h"
+#include "board/cell_accessible.h"
+#include "desktop/display.h"
 #include "shell.h"
 
 int main(int argc, char* argv[]) {
@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
     trimorra::ui::ChoosePlatform(displays);
-    trimorra::ui::ReportStartFailure(displays);
+    trimorra::ui::InstallStartFailureHandler(displays);
     QApplication app(argc, argv);
     trimorra::ui::RestoreMessageHandler();
     QApplication::setApplicationName(QStringLiteral("Trimorra"));

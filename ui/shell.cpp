@@ -2,8 +2,8 @@
 
 #include <QEvent>
 
-#include "about_window.h"
-#include "help_window.h"
+#include "help/help_window.h"
+#include "information/information_window.h"
 
 namespace trimorra::ui {
 
@@ -29,10 +29,10 @@ protected:
     }
 };
 
-// The secondary windows do not keep the program alive: closing the board window ends it,
-// whatever else is shown.
+// The window's one instance, made at its first showing. The secondary windows do not keep the
+// program alive: closing the board window ends it, whatever else is shown.
 template <typename Window>
-Window& Ensure(std::unique_ptr<Window>& window) {
+Window& OneInstance(std::unique_ptr<Window>& window) {
     if (!window) {
         window = std::make_unique<Window>();
         window->setAttribute(Qt::WA_QuitOnClose, false);
@@ -53,12 +53,12 @@ void Shell::Start() {
     ShowFrame(form1_, Form1::kFrame);
 }
 
-void Shell::ShowAbout() {
-    ShowFrame(Ensure(about_), AboutWindow::kFrame);
+void Shell::ShowInformation() {
+    ShowFrame(OneInstance(information_), InformationWindow::kFrame);
 }
 
 void Shell::ShowHelp() {
-    ShowFrame(Ensure(help_), HelpWindow::kFrame);
+    ShowFrame(OneInstance(help_), HelpWindow::kFrame);
 }
 
 }  // namespace trimorra::ui

@@ -2,14 +2,14 @@
 
 #include <memory>
 
+#include "board/form1.h"
 #include "default_generator.h"
-#include "form1.h"
-#include "message_box_announcer.h"
+#include "ending/message_box_announcer.h"
 #include "system_clock.h"
 
 namespace trimorra::ui {
 
-class AboutWindow;
+class InformationWindow;
 class HelpWindow;
 
 // The frame around the game: the board window, the announcements, and the information and
@@ -24,18 +24,18 @@ public:
 
     Form1& form1() { return form1_; }
     // Null until their buttons are first pressed.
-    AboutWindow* about() const { return about_.get(); }
+    InformationWindow* information() const { return information_.get(); }
     HelpWindow* help() const { return help_.get(); }
 
 private:
-    void ShowAbout() override;
+    void ShowInformation() override;
     void ShowHelp() override;
 
     SystemClock clock_;
     DefaultGenerator generator_;
     MessageBoxAnnouncer announcer_;
     Form1 form1_;
-    std::unique_ptr<AboutWindow> about_;
+    std::unique_ptr<InformationWindow> information_;
     std::unique_ptr<HelpWindow> help_;
 };
 

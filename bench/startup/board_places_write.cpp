@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "element_places.h"
-#include "form1_layout.h"
+#include "board/form1_layout.h"
+#include "widgets/element_places.h"
 
 namespace {
 

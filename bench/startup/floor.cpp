@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "about_layout.h"
-#include "element_places.h"
-#include "form1_layout.h"
-#include "help_layout.h"
-#include "pictures.h"
-#include "window_frame.h"
+#include "board/form1_layout.h"
+#include "desktop/window_frame.h"
+#include "help/help_layout.h"
+#include "information/information_layout.h"
+#include "widgets/element_places.h"
+#include "widgets/pictures.h"
 
 namespace {
 
@@ -46,8 +46,8 @@ constexpr int kClicksPerEnding = 3;
 
 using trimorra::ui::WindowFrame;
 // The bare windows that the first two buttons show, where the game's would stand.
-constexpr WindowFrame kInfosFloor = {"Infos floor", trimorra::ui::kAboutFrame.client,
-                                     trimorra::ui::kAboutFrame.border, false};
+constexpr WindowFrame kInfosFloor = {"Infos floor", trimorra::ui::kInformationFrame.client,
+                                     trimorra::ui::kInformationFrame.border, false};
 constexpr WindowFrame kHelpFloor = {"Help floor", trimorra::ui::kHelpFrame.client,
                                     trimorra::ui::kHelpFrame.border, true};
 

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "a11y/spoken_words.h"
 #include "reader_testing.h"
-#include "spoken_words.h"
 
 using trimorra::ui::Form1;
 

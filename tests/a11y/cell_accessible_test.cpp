@@ -5,34 +5,30 @@
 #include <QAccessible>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 
-#include "about_window.h"
-#include "cell_accessible.h"
-#include "help_window.h"
+#include "announcement_watch.h"
+#include "board/cell_accessible.h"
+#include "cell_clicks.h"
+#include "help/help_window.h"
+#include "information/information_window.h"
 #include "shell.h"
+#include "shell_test_base.h"
 
 using trimorra::Cell;
 using trimorra::Mark;
-using trimorra::ui::Shell;
 
 namespace {
 
-QString CellName(Cell cell) {
-    return QString::fromLatin1(Name(cell).data(), 2);
-}
-
 QString ExpectedName(const trimorra::Board& board, Cell cell) {
     if (board.Shows(cell, Mark::X)) {
-        return CellName(cell) + QStringLiteral(", X");
+        return NameOf(cell) + QStringLiteral(", X");
     }
     if (board.Shows(cell, Mark::O)) {
-        return CellName(cell) + QStringLiteral(", O");
+        return NameOf(cell) + QStringLiteral(", O");
     }
-    return CellName(cell) + QStringLiteral(", vide");
+    return NameOf(cell) + QStringLiteral(", vide");
 }
 
 int CountMarks(const trimorra::Board& board, Mark mark) {
@@ -52,19 +48,16 @@ QStringList Names(QAccessibleInterface* iface) {
 
 }  // namespace
 
-class CellAccessibleTest : public QObject {
+class CellAccessibleTest : public ShellTestBase {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Shell> shell_;
-
-    QWidget& Form() { return shell_->form1(); }
     const trimorra::Board& Board() { return shell_->form1().board(); }
     QAccessibleInterface* Of(const QString& name) {
         auto* widget = Form().findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
         return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
     }
-    QAccessibleInterface* Of(Cell cell) { return Of(CellName(cell)); }
+    QAccessibleInterface* Of(Cell cell) { return Of(NameOf(cell)); }
 
     // Presses the cell through its accessible action and lets the queued press run.
     void Press(Cell cell) {
@@ -95,9 +88,7 @@ private:
 private Q_SLOTS:
     void initTestCase() { trimorra::ui::InstallCellAccessibility(); }
     void init() {
-        shell_ = std::make_unique<Shell>();
-        shell_->Start();
-        QVERIFY(QTest::qWaitForWindowExposed(&Form()));
+        QVERIFY(StartShell());
         TakeChanges();
     }
     void cleanup() { shell_.reset(); }
@@ -108,7 +99,7 @@ private Q_SLOTS:
             QAccessibleInterface* iface = Of(cell);
             QVERIFY(iface);
             QCOMPARE(iface->role(), QAccessible::Button);
-            QCOMPARE(iface->text(QAccessible::Name), CellName(cell) + QStringLiteral(", vide"));
+            QCOMPARE(iface->text(QAccessible::Name), NameOf(cell) + QStringLiteral(", vide"));
             QCOMPARE(iface->actionInterface()->actionNames(),
                      QStringList{QAccessibleActionInterface::pressAction()});
             QVERIFY(!iface->state().focusable);
@@ -157,21 +148,12 @@ private Q_SLOTS:
     // does nothing; after OK every cell is empty again.
     void announcementIsReadableWhileUp() {
         QString read;
-        // Looks for the box from the event loop that the box itself runs.
-        QTimer watch;
-        connect(&watch, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) {
-                return;
-            }
-            watch.stop();
-            read = box->text();
-            // Dismissed also when a check fails, which would otherwise leave the box up.
-            const auto dismiss = qScopeGuard([box] { box->button(QMessageBox::Ok)->click(); });
-            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+        const AnnouncementWatch watch([&](QMessageBox& box) {
+            read = box.text();
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&box);
             QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Trimorra"));
             const QStringList names = Names(iface);
-            QVERIFY2(names.contains(box->text()), qPrintable(names.join(QLatin1Char('|'))));
+            QVERIFY2(names.contains(box.text()), qPrintable(names.join(QLatin1Char('|'))));
             CheckNamesFollowTheBoard();
             // A press while the box is up does nothing, as a click does nothing.
             const trimorra::Board during = Board();
@@ -180,11 +162,9 @@ private Q_SLOTS:
             }
             QCOMPARE(Board(), during);
         });
-        watch.start(1);
         for (int press = 0; press < 9 && read.isEmpty(); ++press) {
-            const auto free =
-                std::find_if(trimorra::kBoardOrder.begin(), trimorra::kBoardOrder.end(),
-                             [&](Cell cell) { return Board().IsFree(cell); });
+            const std::optional<Cell> free = FirstFreeCell(Board());
+            QVERIFY(free);
             Press(*free);
         }
         // A box that the check failed to dismiss would block the next test.
@@ -224,7 +204,7 @@ private Q_SLOTS:
         Form().findChild<QPushButton*>(QStringLiteral("Command3"))->click();
         const std::pair<QWidget*, QString> windows[] = {
             {&Form(), QStringLiteral("Trimorra")},
-            {shell_->about(), QStringLiteral("Infos")},
+            {shell_->information(), QStringLiteral("Infos")},
             {shell_->help(), QStringLiteral("aides (ou comment devenir meilleur)")},
         };
         for (const auto& [window, caption] : windows) {

@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <QTest>
 
+#include "a11y/repeat_filter.h"
 #include "reader_testing.h"
-#include "repeat_filter.h"
 
 using trimorra::ui::RepeatFilter;
 

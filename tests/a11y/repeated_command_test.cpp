@@ -9,9 +9,9 @@
 #include <QTest>
 #include <algorithm>
 
-#include "cell_accessible.h"
+#include "a11y/spoken_notice.h"
+#include "board/cell_accessible.h"
 #include "reader_testing.h"
-#include "spoken_notice.h"
 
 using trimorra::Cell;
 using trimorra::Mark;

@@ -3,21 +3,20 @@
 // screen reader takes the box; the box's text, unchanged, labels that button so that it is not
 // read twice; and the box looks as it did.
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 
-#include "../ui/announcement_watch.h"
-#include "../ui/counting_windows.h"
-#include "cell_accessible.h"
-#include "fakes.h"
-#include "form1.h"
-#include "message_box_announcer.h"
-#include "reader_testing.h"
-#include "spoken_ending.h"
-#include "spoken_notice.h"
+#include "a11y/spoken_ending.h"
+#include "a11y/spoken_notice.h"
+#include "announcement_watch.h"
+#include "board/cell_accessible.h"
+#include "board_window_test.h"
+#include "cell_clicks.h"
+#include "ending/message_box_announcer.h"
 
 using trimorra::Cell;
 using trimorra::ui::Form1;
@@ -53,17 +52,12 @@ BoxReading Read(QMessageBox& box) {
 
 }  // namespace
 
-class SpokenEndingTest : public QObject {
+class SpokenEndingTest : public BoardWindowTest<trimorra::ui::MessageBoxAnnouncer> {
     Q_OBJECT
-
-private:
-    trimorra::ui::MessageBoxAnnouncer announcer_;
-    CountingWindows windows_;
-    trimorra::testing::ScriptedClock clock_;
-    trimorra::testing::FixedGenerator generator_;
 
 private Q_SLOTS:
     void initTestCase() { trimorra::ui::InstallCellAccessibility(); }
+    void cleanup() { form_.reset(); }
 
     // The box of the program, opened while the watch lives and after it has gone.
     void onlyTheBoxOfItsAnnouncementIsDressed() {
@@ -134,10 +128,9 @@ private Q_SLOTS:
         QFETCH(QString, clicks);
         QFETCH(QString, outcome);
         QFETCH(QString, words);
-        Form1 form(announcer_, windows_, clock_, generator_);
+        QVERIFY(ShowNewBoard());
+        Form1& form = *form_;
         announcer_.SetOwner(&form);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
         BoxReading reading;
         const AnnouncementWatch watch([&](QMessageBox& box) { reading = Read(box); });
         for (const QString& cell : clicks.split(QLatin1Char(' '))) {
@@ -154,9 +147,9 @@ private Q_SLOTS:
     // The new game is told once the board window is active again, not while the box closes: a
     // screen reader breaks off its speech when the window it was reading goes.
     void theNewGameIsToldOnceTheBoardIsBack() {
-        Form1 form(announcer_, windows_, clock_, generator_);
+        QVERIFY(ShowNewBoard());
+        Form1& form = *form_;
         announcer_.SetOwner(&form);
-        form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QStringList heard;
         QList<bool> active;  // whether the board window was active as each text came

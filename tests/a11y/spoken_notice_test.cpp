@@ -8,16 +8,13 @@
 #include <algorithm>
 #include <functional>
 
-#include "../ui/counting_windows.h"
-#include "cell_accessible.h"
-#include "fakes.h"
-#include "form1.h"
-#include "reader_testing.h"
-#include "spoken_notice.h"
+#include "a11y/spoken_notice.h"
+#include "board/cell_accessible.h"
+#include "board_window_test.h"
+#include "cell_clicks.h"
 
 using trimorra::Cell;
 using trimorra::Mark;
-using trimorra::ui::Form1;
 using trimorra::ui::Notification;
 using trimorra::ui::SpokenNotice;
 
@@ -36,21 +33,12 @@ public:
     std::function<void()> during;
 };
 
-QString NameOf(Cell cell) {
-    return QString::fromLatin1(Name(cell).data(), 2);
-}
-
 }  // namespace
 
-class SpokenNoticeTest : public QObject {
+class SpokenNoticeTest : public BoardWindowTest<CheckingAnnouncer> {
     Q_OBJECT
 
 private:
-    CheckingAnnouncer announcer_;
-    CountingWindows windows_;
-    trimorra::testing::ScriptedClock clock_;
-    trimorra::testing::FixedGenerator generator_;
-    std::unique_ptr<Form1> form_;
     QStringList shown_;  // the texts the notification showed, in order
 
     SpokenNotice& Notice() { return *form_->findChild<SpokenNotice*>(); }
@@ -82,9 +70,7 @@ private Q_SLOTS:
     void initTestCase() { trimorra::ui::InstallCellAccessibility(); }
     void init() {
         announcer_ = {};
-        form_ = std::make_unique<Form1>(announcer_, windows_, clock_, generator_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QVERIFY(ShowNewBoard());
         shown_.clear();
         connect(&Notice(), &SpokenNotice::said, this,
                 [this](const QString& text) { shown_ << text; });
@@ -129,9 +115,8 @@ private Q_SLOTS:
         qsizetype turns = 0;
         for (int move = 0; move < 9 && announcer_.texts.empty(); ++move) {
             turns = shown_.size();
-            const auto free =
-                std::find_if(trimorra::kBoardOrder.begin(), trimorra::kBoardOrder.end(),
-                             [&](Cell cell) { return form_->board().IsFree(cell); });
+            const std::optional<Cell> free = FirstFreeCell(form_->board());
+            QVERIFY(free);
             Click(*free);
         }
         QCOMPARE(announcer_.texts.size(), std::size_t{1});

@@ -3,9 +3,10 @@
 
 #include <QTest>
 
+#include "a11y/spoken_words.h"
 #include "board_notation.h"
+#include "information/information_window.h"
 #include "outcome_checks.h"
-#include "spoken_words.h"
 
 using trimorra::Cell;
 using trimorra::testing::ParseBoard;
@@ -83,7 +84,7 @@ private Q_SLOTS:
     }
     void informationIsReadInWholeSentences() {
         QFETCH(QString, sentence);
-        const QString read = trimorra::ui::AboutDescription();
+        const QString read = trimorra::ui::InformationDescription();
         QVERIFY2(read.contains(sentence), qPrintable(read));
         QVERIFY2(!read.contains(QLatin1Char('\n')) && !read.contains(QLatin1Char('\r')),
                  qPrintable(read));

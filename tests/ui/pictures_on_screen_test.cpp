@@ -11,13 +11,14 @@
 #include <functional>
 #include <memory>
 
-#include "about_window.h"
-#include "counting_windows.h"
+#include "board/form1.h"
+#include "board_window_test.h"
+#include "cell_clicks.h"
 #include "fakes.h"
-#include "form1.h"
+#include "information/information_window.h"
 
-using trimorra::ui::AboutWindow;
 using trimorra::ui::Form1;
+using trimorra::ui::InformationWindow;
 
 Q_DECLARE_METATYPE(QList<QPoint>)
 
@@ -66,39 +67,33 @@ bool UnderALine(QPointF at) {
 
 }  // namespace
 
-class PicturesOnScreenTest : public QObject {
+class PicturesOnScreenTest : public BoardWindowTest<trimorra::testing::SilentAnnouncer> {
     Q_OBJECT
 
-    trimorra::testing::SilentAnnouncer announcer_;
-    CountingWindows windows_;
-    trimorra::testing::ScriptedClock clock_;
-    trimorra::testing::FixedGenerator generator_;
-    std::unique_ptr<Form1> form_;
-    std::unique_ptr<AboutWindow> about_;
+    std::unique_ptr<InformationWindow> information_;
     qreal ratio_ = 1.0;
 
     QWidget* Window(const QString& which) const {
-        return which == QLatin1String("about") ? static_cast<QWidget*>(about_.get()) : form_.get();
+        return which == QLatin1String("about") ? static_cast<QWidget*>(information_.get())
+                                               : form_.get();
     }
 
     void Click(const char* cell) {
-        const QWidget* area = form_->findChild<QWidget*>(QLatin1String(cell));
-        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, area->geometry().center());
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
+                          CentreOf(*form_, CellNamed(QString::fromLatin1(cell))));
     }
 
 private Q_SLOTS:
     // X on b2 and a3, O on a2 (the answer to b2 when every first draw is 0) and c1 (the block).
     void initTestCase() {
-        form_ = std::make_unique<Form1>(announcer_, windows_, clock_, generator_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QVERIFY(ShowNewBoard());
         Click("b2");
         Click("a3");
         QVERIFY(form_->board().Shows(trimorra::Cell::a3, trimorra::Mark::X));
         QVERIFY(form_->board().Shows(trimorra::Cell::a2, trimorra::Mark::O));
-        about_ = std::make_unique<AboutWindow>();
-        trimorra::ui::ShowFrame(*about_, AboutWindow::kFrame);
-        QVERIFY(QTest::qWaitForWindowExposed(about_.get()));
+        information_ = std::make_unique<InformationWindow>();
+        trimorra::ui::ShowFrame(*information_, InformationWindow::kFrame);
+        QVERIFY(QTest::qWaitForWindowExposed(information_.get()));
         ratio_ = form_->devicePixelRatioF();
         const qreal asked = qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")
                                 ? 1.0
@@ -106,7 +101,7 @@ private Q_SLOTS:
         QCOMPARE(ratio_, asked);
     }
     void cleanupTestCase() {
-        about_.reset();
+        information_.reset();
         form_.reset();
     }
 

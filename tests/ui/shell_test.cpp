@@ -4,59 +4,29 @@
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
-#include <functional>
+#include <optional>
 
-#include "about_window.h"
-#include "element_names.h"
-#include "help_window.h"
+#include "announcement_watch.h"
+#include "board/element_names.h"
+#include "cell_clicks.h"
+#include "help/help_window.h"
+#include "information/information_window.h"
 #include "shell.h"
+#include "shell_test_base.h"
 
 using trimorra::Cell;
 using trimorra::Mark;
-using trimorra::ui::Shell;
 
-namespace {
-
-// Runs `check` on every message box that comes up and dismisses it with OK, also when a check
-// in it fails: a box left up would block the test until ctest's timeout.
-class BoxWatcher {
-public:
-    explicit BoxWatcher(std::function<void(QMessageBox&)> check) : check_(std::move(check)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-        timer_.start(5);
-    }
-
-private:
-    void Poll() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box && box->isVisible()) {
-            const auto dismiss = qScopeGuard([box] { box->button(QMessageBox::Ok)->click(); });
-            check_(*box);
-        }
-    }
-
-    std::function<void(QMessageBox&)> check_;
-    QTimer timer_;
-};
-
-}  // namespace
-
-class ShellTest : public QObject {
+class ShellTest : public ShellTestBase {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Shell> shell_;
-
-    QWidget& Form() { return shell_->form1(); }
     // A click in the middle of the cell's area, delivered to the window as the window system
     // would.
     void Click(Cell cell) {
-        const QWidget* area = Form().findChild<QWidget*>(trimorra::ui::ToQString(Name(cell)));
-        QTest::mouseClick(Form().windowHandle(), Qt::LeftButton, {}, area->geometry().center());
+        QTest::mouseClick(Form().windowHandle(), Qt::LeftButton, {}, CentreOf(Form(), cell));
     }
     void Press(const char* button) {
         Form().findChild<QPushButton*>(QLatin1String(button))->click();
@@ -66,27 +36,26 @@ private:
         return !Form().findChild<QWidget*>(name)->isHidden();
     }
 
+    // The secondary window that the board's button shows, null before its first showing.
+    QWidget* ShownBy(const QString& button) {
+        return button == QLatin1String("Command2") ? static_cast<QWidget*>(shell_->information())
+                                                   : shell_->help();
+    }
+
     void ClickFirstFree() {
-        for (Cell cell : trimorra::kBoardOrder) {
-            if (shell_->form1().board().IsFree(cell)) {
-                Click(cell);
-                return;
-            }
+        if (const std::optional<Cell> free = FirstFreeCell(shell_->form1().board())) {
+            Click(*free);
         }
     }
 
 private Q_SLOTS:
-    void init() {
-        shell_ = std::make_unique<Shell>();
-        shell_->Start();
-        QVERIFY(QTest::qWaitForWindowExposed(&Form()));
-    }
+    void init() { QVERIFY(StartShell()); }
     void cleanup() { shell_.reset(); }
 
     void startsOnAnEmptyBoardWithoutSecondaryWindows() {
         QVERIFY(Form().isVisible());
         QCOMPARE(shell_->form1().board(), trimorra::Board{});
-        QVERIFY(!shell_->about());
+        QVERIFY(!shell_->information());
         QVERIFY(!shell_->help());
     }
 
@@ -97,35 +66,38 @@ private Q_SLOTS:
         shell_->help()->hide();
         bool announced = false;
         trimorra::Board before;
-        BoxWatcher watcher([&](QMessageBox& box) {
-            announced = true;
-            QCOMPARE(box.windowTitle(), QStringLiteral("Trimorra"));
-            const QStringList texts = {QStringLiteral("Vous avez gagné!"),
-                                       QStringLiteral("L'ordi est plus fort que vous!"),
-                                       QStringLiteral("La Partie est nulle.")};
-            QVERIFY2(texts.contains(box.text()), qPrintable(box.text()));
-            QCOMPARE(box.icon(), QMessageBox::NoIcon);
-            QCOMPARE(box.buttons().size(), 1);
-            QCOMPARE(box.windowModality(), Qt::ApplicationModal);
-            // Behind the box the board shows every mark it had before the click and the
-            // player's new X: the deciding position, not the cleared board.
-            int added = 0;
-            for (Cell cell : trimorra::kBoardOrder) {
-                QVERIFY(!before.Shows(cell, Mark::X) || MarkShown(cell, Mark::X));
-                QVERIFY(!before.Shows(cell, Mark::O) || MarkShown(cell, Mark::O));
-                added += MarkShown(cell, Mark::X) && !before.Shows(cell, Mark::X);
-            }
-            QCOMPARE(added, 1);
-            // Clicks elsewhere do nothing while the box is up.
-            const trimorra::Board during = shell_->form1().board();
-            for (Cell cell : trimorra::kBoardOrder) {
-                Click(cell);
-            }
-            QCOMPARE(shell_->form1().board(), during);
-            const QRect help = Form().findChild<QWidget*>(QStringLiteral("Command3"))->geometry();
-            QTest::mouseClick(Form().windowHandle(), Qt::LeftButton, {}, help.center());
-            QVERIFY(shell_->help()->isHidden());
-        });
+        const AnnouncementWatch watcher(
+            [&](QMessageBox& box) {
+                announced = true;
+                QCOMPARE(box.windowTitle(), QStringLiteral("Trimorra"));
+                const QStringList texts = {QStringLiteral("Vous avez gagné!"),
+                                           QStringLiteral("L'ordi est plus fort que vous!"),
+                                           QStringLiteral("La Partie est nulle.")};
+                QVERIFY2(texts.contains(box.text()), qPrintable(box.text()));
+                QCOMPARE(box.icon(), QMessageBox::NoIcon);
+                QCOMPARE(box.buttons().size(), 1);
+                QCOMPARE(box.windowModality(), Qt::ApplicationModal);
+                // Behind the box the board shows every mark it had before the click and the
+                // player's new X: the deciding position, not the cleared board.
+                int added = 0;
+                for (Cell cell : trimorra::kBoardOrder) {
+                    QVERIFY(!before.Shows(cell, Mark::X) || MarkShown(cell, Mark::X));
+                    QVERIFY(!before.Shows(cell, Mark::O) || MarkShown(cell, Mark::O));
+                    added += MarkShown(cell, Mark::X) && !before.Shows(cell, Mark::X);
+                }
+                QCOMPARE(added, 1);
+                // Clicks elsewhere do nothing while the box is up.
+                const trimorra::Board during = shell_->form1().board();
+                for (Cell cell : trimorra::kBoardOrder) {
+                    Click(cell);
+                }
+                QCOMPARE(shell_->form1().board(), during);
+                const QRect help =
+                    Form().findChild<QWidget*>(QStringLiteral("Command3"))->geometry();
+                QTest::mouseClick(Form().windowHandle(), Qt::LeftButton, {}, help.center());
+                QVERIFY(shell_->help()->isHidden());
+            },
+            AnnouncementWatch::Boxes::Every);
         for (int click = 0; click < 9 && !announced; ++click) {
             before = shell_->form1().board();
             ClickFirstFree();
@@ -144,10 +116,7 @@ private Q_SLOTS:
     }
     void secondaryWindowsAreSingleInstances() {
         QFETCH(QString, button);
-        auto window = [&]() -> QWidget* {
-            return button == QLatin1String("Command2") ? static_cast<QWidget*>(shell_->about())
-                                                       : shell_->help();
-        };
+        auto window = [&] { return ShownBy(button); };
         Press(qPrintable(button));
         QWidget* first = window();
         QVERIFY(first && first->isVisible());
@@ -187,9 +156,7 @@ private Q_SLOTS:
         QFETCH(QString, button);
         QFETCH(bool, byCloseBox);
         Press(qPrintable(button));
-        QWidget* window = button == QLatin1String("Command2")
-                              ? static_cast<QWidget*>(shell_->about())
-                              : shell_->help();
+        QWidget* window = ShownBy(button);
         const QRect moved(QPoint(200, 150), window->size());
         window->setGeometry(moved);  // where the player put it
         for (int round = 0; round < 2; ++round) {
@@ -215,9 +182,7 @@ private Q_SLOTS:
         QFETCH(QString, button);
         QFETCH(bool, byCloseBox);
         Press(qPrintable(button));
-        QWidget* window = button == QLatin1String("Command2")
-                              ? static_cast<QWidget*>(shell_->about())
-                              : shell_->help();
+        QWidget* window = ShownBy(button);
         const QPlatformWindow* native = window->windowHandle()->handle();
         QVERIFY(native != nullptr);
         if (byCloseBox) {

@@ -17,16 +17,16 @@
 #include <functional>
 #include <memory>
 
-#include "about_window.h"
-#include "counting_windows.h"
+#include "board/form1.h"
+#include "board_window_test.h"
 #include "fakes.h"
-#include "form1.h"
-#include "help_window.h"
+#include "help/help_window.h"
+#include "information/information_window.h"
 #include "window_reading.h"
 
-using trimorra::ui::AboutWindow;
 using trimorra::ui::Form1;
 using trimorra::ui::HelpWindow;
+using trimorra::ui::InformationWindow;
 
 namespace {
 
@@ -126,13 +126,8 @@ void CheckEveryText(QWidget* window) {
 using MakeWindow = std::function<std::unique_ptr<QWidget>()>;
 Q_DECLARE_METATYPE(MakeWindow)
 
-class WindowTextsTest : public QObject {
+class WindowTextsTest : public BoardWindowTest<trimorra::testing::SilentAnnouncer> {
     Q_OBJECT
-
-    trimorra::testing::SilentAnnouncer announcer_;
-    CountingWindows windows_;
-    trimorra::testing::ScriptedClock clock_;
-    trimorra::testing::FixedGenerator generator_;
 
 private Q_SLOTS:
     void theDefaultFontIsTheSetsFace() {
@@ -143,7 +138,7 @@ private Q_SLOTS:
     // The title's own face is on no Linux desktop; it is drawn in the set's face, bold, at
     // its own size.
     void theTitleIsTheSetsFaceInBold() {
-        AboutWindow window;
+        InformationWindow window;
         const QFont title = window.findChild<QLabel*>(QStringLiteral("Label1"))->font();
         const QFontInfo face(title);
         QCOMPARE(face.family(), ExpectedFamily());
@@ -155,7 +150,7 @@ private Q_SLOTS:
         QTest::addColumn<MakeWindow>("make");
         QTest::newRow("Form1") << MakeWindow(
             [this] { return std::make_unique<Form1>(announcer_, windows_, clock_, generator_); });
-        QTest::newRow("about") << MakeWindow([] { return std::make_unique<AboutWindow>(); });
+        QTest::newRow("about") << MakeWindow([] { return std::make_unique<InformationWindow>(); });
         QTest::newRow("aide") << MakeWindow([] { return std::make_unique<HelpWindow>(); });
     }
 

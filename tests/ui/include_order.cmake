@@ -1,0 +1,51 @@
+# Holds every include of the UI's sources against the folders' order: a file in a folder may
+# include its own folder's headers and those of the folders that folder uses, never one above.
+# The headers of ui/ are included with their folder ("board/form1.h"), so the folder is in
+# the name. Run as: cmake -DUI_DIR=<ui> "-DUSES=<folder:used,used;...>" -P include_order.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(folders "")
+foreach(rule IN LISTS USES)
+    string(REPLACE ":" ";" parts "${rule}")
+    list(GET parts 0 folder)
+    list(APPEND folders ${folder})
+    set(allowed_${folder} ${folder})
+    list(LENGTH parts count)
+    if(count GREATER 1)
+        list(GET parts 1 used)
+        string(REPLACE "," ";" used "${used}")
+        list(APPEND allowed_${folder} ${used})
+    endif()
+endforeach()
+
+set(slips "")
+file(GLOB_RECURSE sources RELATIVE "${UI_DIR}" "${UI_DIR}/*.h" "${UI_DIR}/*.cpp")
+foreach(source IN LISTS sources)
+    get_filename_component(folder "${source}" DIRECTORY)
+    if(folder STREQUAL "")
+        continue()  # the shell and main() use every folder
+    endif()
+    file(STRINGS "${UI_DIR}/${source}" includes REGEX "^#include \"")
+    foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
+        if(EXISTS "${UI_DIR}/${folder}/${header}" AND NOT header MATCHES "/")
+            list(APPEND slips "${source}: ${header} without its folder")
+            continue()
+        elseif(NOT EXISTS "${UI_DIR}/${header}" OR NOT header MATCHES "/")
+            continue()  # the game's, or a generated file
+        endif()
+        string(REGEX REPLACE "/.*" "" used "${header}")
+        if(NOT folder IN_LIST folders)
+            list(APPEND slips "${source}: the folder ${folder} has no rule")
+        elseif(NOT used IN_LIST allowed_${folder})
+            list(APPEND slips "${source}: ${header}, but ${folder} does not use ${used}")
+        endif()
+    endforeach()
+endforeach()
+
+if(slips)
+    list(JOIN slips "\n  " text)
+    message(FATAL_ERROR "includes against the folders' order:\n  ${text}")
+endif()
+list(LENGTH sources count)
+message(STATUS "${count} files of ui/ hold to the folders' order")

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+#include "board.h"
+#include "cell.h"
+
+namespace trimorra::ui {
+
+// What the program tells assistive technology beyond the names of its elements, UTF-8: the
+// board explained, each turn, a refused click, the end of a game and the opening of a new one.
+// The information window's description is its own (InformationDescription).
+// None of it appears on screen.
+
+inline constexpr char kBoardDescription[] =
+    "Plateau de trois cases sur trois, a1 à c3 : rangées a, b et c de haut en bas, colonnes 1, "
+    "2 et 3 de gauche à droite. Vous jouez X, l'ordi répond O. Les cases restent hors du "
+    "parcours au clavier : lisez-les avec la revue à plat de votre lecteur d'écran et cliquez "
+    "sur une case pour y jouer. Chaque coup est annoncé.";
+
+// The board window once its description has been heard, naming the button that has the
+// keyboard focus: a click command that the screen reader sends to the focus lands there.
+inline constexpr char kBoardShortDescription[] = "Plateau a1 à c3, focus sur %1.";
+
+inline constexpr char kNewGameWords[] = "Nouvelle partie : le plateau est vide.";
+
+// The turn that a click on `played` made of `before`, when it ended no game: the player's cell,
+// then the computer's answer ("Vous jouez b1. L'ordi joue a1."). Empty when the click changed
+// nothing, which is a refused click.
+QString TurnWords(Cell played, const Board& before, const Board& after);
+
+// A click on a cell that shows the computer's O, which plays nothing ("b1 est à l'ordi.").
+QString RefusalWords(Cell cell);
+
+// The click on `played` that ended a game, told over the deciding board `at_end`: its turn,
+// for a win or a loss the line of three ("Ligne a1, b2, c3."), then the outcome text itself.
+QString EndingWords(Cell played, const Board& before, const Board& at_end,
+                    std::string_view outcome);
+
+}  // namespace trimorra::ui

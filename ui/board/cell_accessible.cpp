@@ -1,0 +1,138 @@
+#include "board/cell_accessible.h"
+
+#include <QApplication>
+#include <QMetaObject>
+#include <QPointer>
+
+#include "a11y/spoken_notice.h"
+#include "board/cell_area.h"
+#include "board/element_names.h"
+
+namespace trimorra::ui {
+
+namespace {
+
+QString CellName(const CellArea& area) {
+    return QString::fromUtf8(Name(area.cell()));
+}
+
+// The cell's picture of the mark, beside the area, is shown.
+bool ShowsMark(const CellArea& area, Mark mark) {
+    const QWidget* form = area.parentWidget();
+    const auto* picture = form ? form->findChild<const QWidget*>(MarkPictureName(area.cell(), mark),
+                                                                 Qt::FindDirectChildrenOnly)
+                               : nullptr;
+    return picture && !picture->isHidden();
+}
+
+// A window built straight on QWidget, as the program's three windows are. Qt gives such a
+// widget the role of a client area, which AT-SPI shows as a filler, not as a frame whose
+// caption a screen reader reads out. Dialogs and message boxes keep Qt's own interfaces.
+bool IsPlainWindow(const QObject& object) {
+    const auto* widget = qobject_cast<const QWidget*>(&object);
+    return widget && widget->isWindow() &&
+           object.metaObject()->superClass() == &QWidget::staticMetaObject;
+}
+
+QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
+    if (auto* area = qobject_cast<CellArea*>(object)) {
+        return new CellAccessible(area);
+    }
+    if (auto* notification = qobject_cast<Notification*>(object)) {
+        return NotificationAccessible(notification);
+    }
+    if (object && IsPlainWindow(*object)) {
+        return new WindowAccessible(static_cast<QWidget*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+CellAccessible::CellAccessible(CellArea* area)
+    : QAccessibleWidget(area, QAccessible::Button), notified_name_(CurrentName()) {}
+
+QString CellAccessible::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name) {
+        return CurrentName();
+    }
+    return QAccessibleWidget::text(t);
+}
+
+QStringList CellAccessible::actionNames() const {
+    return {pressAction()};
+}
+
+// The press is queued rather than run here: a move can open a modal announcement, and the
+// assistive technology's call must not wait inside it. A click, too, runs from the event loop,
+// and like a click the press does nothing while an announcement is up: the queued call would
+// otherwise run inside the announcement's own event loop and start a second turn in the first.
+void CellAccessible::doAction(const QString& actionName) {
+    if (actionName != pressAction()) {
+        return;
+    }
+    QPointer<CellArea> area = static_cast<CellArea*>(widget());
+    QMetaObject::invokeMethod(
+        area,
+        [area] {
+            if (area && QApplication::activeModalWidget() == nullptr) {
+                area->Press();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+QStringList CellAccessible::keyBindingsForAction(const QString& /*actionName*/) const {
+    return {};
+}
+
+bool CellAccessible::TakeNameChange() {
+    QString name = CurrentName();
+    if (name == notified_name_) {
+        return false;
+    }
+    notified_name_ = std::move(name);
+    return true;
+}
+
+QString CellAccessible::CurrentName() const {
+    const auto& area = static_cast<const CellArea&>(*widget());
+    QString name = CellName(area);
+    const bool x = ShowsMark(area, Mark::X);
+    const bool o = ShowsMark(area, Mark::O);
+    if (x) {
+        name += QStringLiteral(", X");
+    }
+    if (o) {
+        name += QStringLiteral(", O");
+    }
+    if (!x && !o) {
+        name += QStringLiteral(", vide");
+    }
+    return name;
+}
+
+void InstallCellAccessibility() {
+    static bool installed = false;
+    if (!installed) {
+        QAccessible::installFactory(&Factory);
+        installed = true;
+    }
+}
+
+void NotifyCellNames(QWidget& form) {
+    // Without a listener the interfaces are not worth creating; one created later starts from
+    // the name of that moment.
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    for (CellArea* area : form.findChildren<CellArea*>(Qt::FindDirectChildrenOnly)) {
+        auto* cell = dynamic_cast<CellAccessible*>(QAccessible::queryAccessibleInterface(area));
+        if (cell && cell->TakeNameChange()) {
+            QAccessibleEvent event(area, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+}
+
+}  // namespace trimorra::ui

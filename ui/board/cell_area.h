@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+#include "cell.h"
+#include "ending/closing_click.h"
+
+namespace trimorra::ui {
+
+// The invisible click area over one cell. It draws nothing and takes clicks over its whole
+// rectangle: a press and a release of the primary button over it. The first press after an
+// announcement that continues the click which closed it does nothing, with the release that
+// follows it.
+class CellArea : public QWidget {
+    Q_OBJECT
+
+public:
+    // `closing_click` is the way the last announcement was closed, shared by the board's cells
+    // and forgotten at the first mouse press on any of them: a double click has two presses.
+    CellArea(Cell cell, ClosingClick& closing_click, QWidget* parent);
+
+    Cell cell() const { return cell_; }
+
+    // Runs the cell as a click does; for assistive technology, which presses without a mouse.
+    void Press() { Q_EMIT clicked(); }
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    // Also for the second press of a double click, which the toolkit sends as a double-click
+    // event alone and QWidget hands on to here.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    Cell cell_;
+    ClosingClick& closing_click_;
+    bool pressed_ = false;
+};
+
+}  // namespace trimorra::ui

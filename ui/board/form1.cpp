@@ -1,0 +1,179 @@
+#include "board/form1.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPushButton>
+
+#include "a11y/board_introduction.h"
+#include "a11y/spoken_ending.h"
+#include "a11y/spoken_notice.h"
+#include "a11y/spoken_words.h"
+#include "board/cell_accessible.h"
+#include "board/cell_area.h"
+#include "board/element_names.h"
+#include "board/form1_layout.h"
+#include "board/grid_line.h"
+#include "board/picture_box.h"
+
+namespace trimorra::ui {
+
+namespace {
+
+using Handler = void (Form1::*)();
+
+// Indexed by cell, in board order.
+constexpr std::array<Handler, kCellCount> kCellHandlers = {
+    &Form1::a1_Click, &Form1::a2_Click, &Form1::a3_Click, &Form1::b1_Click, &Form1::b2_Click,
+    &Form1::b3_Click, &Form1::c1_Click, &Form1::c2_Click, &Form1::c3_Click,
+};
+
+}  // namespace
+
+const WindowFrame Form1::kFrame = kForm1Frame;
+
+Form1::Form1(Announcer& announcer, SecondaryWindows& windows, Clock& clock, Generator& generator,
+             AssistiveTechnology& technology)
+    : announcer_(announcer),
+      windows_(windows),
+      game_(*this, clock, generator),
+      notice_(new SpokenNotice(*this)),
+      repeats_(technology) {
+    setObjectName(QStringLiteral("Form1"));
+    ApplyFrame(*this, kForm1Frame);
+    CreateCells();
+    CreateLines();
+    CreateButtons();
+    PlaceAndStack(*this, kForm1Places);
+    new BoardIntroduction(*this, technology);
+}
+
+Form1::~Form1() = default;
+
+void Form1::a1_Click() {
+    CellClick(Cell::a1);
+}
+void Form1::a2_Click() {
+    CellClick(Cell::a2);
+}
+void Form1::a3_Click() {
+    CellClick(Cell::a3);
+}
+void Form1::b1_Click() {
+    CellClick(Cell::b1);
+}
+void Form1::b2_Click() {
+    CellClick(Cell::b2);
+}
+void Form1::b3_Click() {
+    CellClick(Cell::b3);
+}
+void Form1::c1_Click() {
+    CellClick(Cell::c1);
+}
+void Form1::c2_Click() {
+    CellClick(Cell::c2);
+}
+void Form1::c3_Click() {
+    CellClick(Cell::c3);
+}
+
+void Form1::Command1_Click() {
+    QCoreApplication::exit(0);
+}
+void Form1::Command2_Click() {
+    windows_.ShowInformation();
+}
+void Form1::Command3_Click() {
+    windows_.ShowHelp();
+}
+
+void Form1::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, LoadPicture(Picture::BoardBackground, devicePixelRatioF()));
+}
+
+void Form1::Announce(std::string_view text) {
+    ShowBoard();
+    ++endings_;
+    const ClosingClickWatch watch;
+    const SpokenEnding ending(EndingWords(played_, before_, board(), text));
+    announcer_.Announce(text);
+    closing_click_ = watch.Result();
+    repeats_.Forget();
+}
+
+void Form1::Activate(Cell cell) {
+    if (repeats_.Admits(cell)) {
+        (this->*kCellHandlers[Index(cell)])();
+    }
+}
+
+void Form1::CellClick(Cell cell) {
+    played_ = cell;
+    before_ = board();
+    const int endings = endings_;
+    game_.CellClick(cell);
+    ShowBoard();
+    // An ending is the box's to speak; what follows it is an empty board, told once the board
+    // window is back from the box.
+    if (endings_ != endings) {
+        notice_->SayWhenActive(QString::fromUtf8(kNewGameWords));
+    } else if (before_.Shows(cell, Mark::O)) {
+        notice_->Say(RefusalWords(cell));
+    } else {
+        notice_->Say(TurnWords(cell, before_, board()));
+    }
+}
+
+void Form1::ShowBoard() {
+    for (Cell cell : kBoardOrder) {
+        x_pictures_[Index(cell)]->setVisible(board().Shows(cell, Mark::X));
+        o_pictures_[Index(cell)]->setVisible(board().Shows(cell, Mark::O));
+    }
+    NotifyCellNames(*this);
+}
+
+void Form1::CreateCells() {
+    for (Cell cell : kBoardOrder) {
+        auto* area = new CellArea(cell, closing_click_, this);
+        connect(area, &CellArea::clicked, this, [this, cell] { Activate(cell); });
+
+        auto* o = new PictureBox(Picture::MarkO, this);
+        o->setObjectName(MarkPictureName(cell, Mark::O));
+        o->hide();
+        o_pictures_[Index(cell)] = o;
+
+        auto* x = new PictureBox(Picture::MarkX, this);
+        x->setObjectName(MarkPictureName(cell, Mark::X));
+        x->hide();
+        x_pictures_[Index(cell)] = x;
+    }
+}
+
+void Form1::CreateLines() {
+    for (const char* name : kLineNames) {
+        (new GridLine(this))->setObjectName(QString::fromLatin1(name));
+    }
+}
+
+void Form1::CreateButtons() {
+    QWidget* previous = nullptr;
+    for (const ButtonEntry& entry : kButtons) {
+        auto* button = new QPushButton(this);
+        button->setObjectName(QString::fromLatin1(entry.name));
+        button->setIcon(ButtonIcon(entry.picture));
+        button->setIconSize(QSize(32, 32));  // the icons' own size: drawn unscaled
+        button->setToolTip(QString::fromUtf8(entry.tooltip));
+        button->setAccessibleName(QString::fromUtf8(entry.tooltip));
+        button->setFocusPolicy(Qt::StrongFocus);
+        connect(button, &QPushButton::clicked, this, entry.click);
+        if (previous == nullptr) {
+            button->setFocus();
+        } else {
+            setTabOrder(previous, button);
+        }
+        previous = button;
+    }
+}
+
+}  // namespace trimorra::ui

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "a11y/repeat_filter.h"
+#include "announcer.h"
+#include "cell.h"
+#include "desktop/window_frame.h"
+#include "ending/closing_click.h"
+#include "game.h"
+#include "random_draws.h"
+
+class QPushButton;
+
+namespace trimorra::ui {
+
+class CellArea;
+class PictureBox;
+class SpokenNotice;
+
+// What the board window asks of the rest of the program: the information and help windows.
+class SecondaryWindows {
+public:
+    virtual void ShowInformation() = 0;
+    virtual void ShowHelp() = 0;
+
+protected:
+    ~SecondaryWindows() = default;
+};
+
+// The board window `Form1`: the background, the grid, the nine cell areas with their X and O
+// pictures, and the information, help and quit buttons. It owns the game, and its 18 mark
+// pictures show exactly the game's board.
+class Form1 : public QWidget, private Announcer {
+    Q_OBJECT
+
+public:
+    static const WindowFrame kFrame;
+
+    // `technology` tells whether a screen reader listens, and times its repeated commands.
+    Form1(Announcer& announcer, SecondaryWindows& windows, Clock& clock, Generator& generator,
+          AssistiveTechnology& technology = SystemAssistiveTechnology());
+    ~Form1() override;
+
+    const Board& board() const { return game_.board(); }
+
+    void a1_Click();
+    void a2_Click();
+    void a3_Click();
+    void b1_Click();
+    void b2_Click();
+    void b3_Click();
+    void c1_Click();
+    void c2_Click();
+    void c3_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Puts the game's announcement on screen over the board as it stands, deciding mark
+    // included: the marks are brought up to date before the message box opens. A double click
+    // on its OK acts once: the second press, landing on a cell, plays nothing. A screen reader
+    // reads the box with the deciding turn and the line of three (SpokenEnding).
+    void Announce(std::string_view text) override;
+
+    // A click or a press on the cell's area, unless it repeats a screen reader's command.
+    void Activate(Cell cell);
+    // Plays the cell and tells assistive technology what came of it: the turn, a refusal, or
+    // after an ending the new game.
+    void CellClick(Cell cell);
+    void ShowBoard();
+
+    void CreateCells();
+    void CreateLines();
+    void CreateButtons();
+
+    Announcer& announcer_;
+    SecondaryWindows& windows_;
+    Game game_;
+    std::array<PictureBox*, kCellCount> x_pictures_{};
+    std::array<PictureBox*, kCellCount> o_pictures_{};
+    SpokenNotice* notice_;
+    ClosingClick closing_click_;  // how the last announcement was closed, for the cells
+    RepeatFilter repeats_;
+    int endings_ = 0;  // a click that changes it has ended a game
+    // The click being handled and the board before it, which an ending is told from.
+    Cell played_ = Cell::a1;
+    Board before_;
+};
+
+}  // namespace trimorra::ui

@@ -1,0 +1,140 @@
+#include "desktop/window_functions.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include <xcb/xcb.h>
+
+namespace trimorra::ui {
+
+namespace {
+
+// The Motif window manager hints, as every X11 window manager that reads them expects: five
+// 32-bit words, of which the first says which of the next ones count.
+constexpr std::uint32_t kHintsFunctions = 1U << 0;
+constexpr std::uint32_t kHintsDecorations = 1U << 1;
+constexpr std::uint32_t kFunctionMove = 1U << 2;
+constexpr std::uint32_t kFunctionClose = 1U << 5;
+constexpr std::uint32_t kDecorationBorder = 1U << 1;
+constexpr std::uint32_t kDecorationTitle = 1U << 3;
+constexpr std::uint32_t kDecorationMenu = 1U << 4;
+
+constexpr std::array<std::uint32_t, 5> kHints = {
+    kHintsFunctions | kHintsDecorations,
+    kFunctionMove | kFunctionClose,
+    kDecorationBorder | kDecorationTitle | kDecorationMenu,
+    0,  // input mode: not asked for
+    0,  // status
+};
+
+constexpr char kAtomName[] = "_MOTIF_WM_HINTS";
+
+xcb_atom_t HintsAtom(xcb_connection_t* c) {
+    const auto cookie = xcb_intern_atom(c, 0, sizeof kAtomName - 1, kAtomName);
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(c, cookie, nullptr), &std::free);
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+xcb_connection_t* Connection() {
+    // The offscreen platform answers for X11 too, but without a connection; Wayland has none.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+void WriteHints(QWidget& window) {
+    xcb_connection_t* c = Connection();
+    if (c == nullptr) {
+        return;
+    }
+    // Atoms live as long as the server, and the program keeps one connection.
+    static const xcb_atom_t atom = HintsAtom(c);
+    if (atom == XCB_ATOM_NONE) {
+        return;
+    }
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), atom,
+                        atom, 32, static_cast<std::uint32_t>(kHints.size()), kHints.data());
+    xcb_flush(c);
+}
+
+// A widget hears of its showing before its native window is mapped: the window manager reads
+// the hints as it takes the window on.
+class FunctionKeeper final : public QObject {
+public:
+    static constexpr char kName[] = "FunctionKeeper";
+
+    explicit FunctionKeeper(QWidget& window) : QObject(&window) {
+        setObjectName(QString::fromLatin1(kName));
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != parent()) {
+            return false;
+        }
+        auto& window = *static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show) {
+            WriteHints(window);
+        } else if (event->type() == QEvent::Resize) {
+            KeepFixedSize(window, *event);
+        } else if (event->type() == QEvent::WindowStateChange) {
+            LeaveFullScreen(window);
+        }
+        return false;
+    }
+
+private:
+    // fluxbox and icewm put a window into full screen on a program's request whatever it asked
+    // for, and fluxbox keeps it at the screen's size there.
+    static void LeaveFullScreen(QWidget& window) {
+        constexpr Qt::WindowStates kSized = Qt::WindowFullScreen | Qt::WindowMaximized;
+        if ((window.windowState() & kSized) != 0 && window.minimumSize() == window.maximumSize()) {
+            window.setWindowState(window.windowState() & ~kSized);
+        }
+    }
+
+    // icewm and fluxbox size a window on a program's request (_NET_MOVERESIZE_WINDOW) whatever
+    // its fixed size; Qt takes on the size the manager gave. The window asks for its own size
+    // back, and for nothing else: a request through Qt would carry a place too, one that the
+    // manager may read with the frame around it.
+    static void KeepFixedSize(QWidget& window, const QEvent& event) {
+        const QSize fixed = window.minimumSize();
+        if (!event.spontaneous() || fixed != window.maximumSize() || window.size() == fixed) {
+            return;
+        }
+        xcb_connection_t* c = Connection();
+        if (c == nullptr) {
+            return;
+        }
+        const QSize native = fixed * window.devicePixelRatio();
+        const std::array<std::uint32_t, 2> size = {static_cast<std::uint32_t>(native.width()),
+                                                   static_cast<std::uint32_t>(native.height())};
+        xcb_configure_window(c, static_cast<xcb_window_t>(window.winId()),
+                             XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size.data());
+        xcb_flush(c);
+    }
+};
+
+}  // namespace
+
+void OfferMoveAndCloseOnly(QWidget& window) {
+    // Only X11 window managers read the hints or size a window of fixed size.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        return;
+    }
+    // Found by name: without a meta-object of its own, a search by type would take any child.
+    if (window.findChild<QObject*>(QString::fromLatin1(FunctionKeeper::kName),
+                                   Qt::FindDirectChildrenOnly) == nullptr) {
+        new FunctionKeeper(window);
+    }
+    if (window.isVisible()) {
+        WriteHints(window);
+    }
+}
+
+}  // namespace trimorra::ui

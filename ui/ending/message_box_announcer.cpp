@@ -1,0 +1,79 @@
+#include "ending/message_box_announcer.h"
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QWindow>
+
+#include "desktop/drawn_frame.h"
+#include "desktop/taskbar.h"
+#include "desktop/window_functions.h"
+#include "desktop/window_place.h"
+
+namespace trimorra::ui {
+
+namespace {
+
+// A message box whose client area opens centred on its owner's. Qt would centre the frame
+// instead, guessing its size before the window manager has said it: 20 to 40 px too high.
+//
+// A manager that states no frame (weston) puts a window that names an owner where it likes,
+// 160 to 490 px off, and honours the place of one that names none, but only the place it had
+// when it was made: any change of size or place before it is mapped sends it to a corner.
+// There the box names no owner, modal to the whole program it stays in front of the board
+// all the same, and its native window is made only once its size and place are known.
+class AnnouncementBox final : public QMessageBox {
+public:
+    AnnouncementBox(const QString& text, QWidget* owner)
+        : QMessageBox(QMessageBox::NoIcon, QString::fromUtf8(MessageBoxAnnouncer::kTitle), text,
+                      QMessageBox::Ok, ManagerStatesFrames() ? owner : nullptr),
+          owner_(owner) {
+        if (parentWidget() == nullptr && owner != nullptr) {
+            TakeSizeAndPlace();
+        }
+    }
+
+protected:
+    // QMessageBox takes its final size, and QDialog its own guess of a place, in showEvent;
+    // the window is mapped only after it, at the place set here.
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        // WM_TRANSIENT_FOR the board keeps the box off the taskbar under most window managers,
+        // not under all: the box belongs to the board and says so. Asked here, where its
+        // native window exists: a native window made earlier would make the board's children
+        // native too.
+        KeepOutOfTaskbar(*this);
+        if (owner_ == nullptr) {
+            return;
+        }
+        QRect client(QPoint(), size());
+        client.moveCenter(owner_->geometry().center());
+        setGeometry(KeptInside(client, KnownFrame(*this), owner_->screen()->availableGeometry()));
+    }
+
+private:
+    // A showing that maps nothing sizes and places the box; the native window it made goes.
+    void TakeSizeAndPlace() {
+        setAttribute(Qt::WA_DontShowOnScreen, true);
+        show();
+        hide();
+        setAttribute(Qt::WA_DontShowOnScreen, false);
+        windowHandle()->destroy();
+        winId();  // made again here, where it now stands
+    }
+
+    QPointer<QWidget> owner_;
+};
+
+}  // namespace
+
+void MessageBoxAnnouncer::Announce(std::string_view text) {
+    AnnouncementBox box(QString::fromUtf8(text), owner_);
+    box.setObjectName(QStringLiteral("Announcement"));
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    OfferMoveAndCloseOnly(box);
+    box.exec();
+}
+
+}  // namespace trimorra::ui
