@@ -47,10 +47,10 @@ screenshots: deps
 	cmake --build --preset dev --target trimorra x_probe -j $(JOBS)
 	tools/screenshots build/dev
 
-format:
+format: deps
 	tools/format
 
-format-check:
+format-check: deps
 	tools/format --check
 
 clean:

@@ -64,7 +64,6 @@ function(trimorra_add_qtest name)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LIBS;LABELS;ENVIRONMENT;FONT_SETS")
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test trimorra::warnings)
-    set_target_properties(${name} PROPERTIES AUTOMOC ON)
     if(ARG_FONT_SETS)
         foreach(font_set IN LISTS ARG_FONT_SETS)
             set(environment "TRIMORRA_FONT_FAMILY=${TRIMORRA_FONT_FAMILY_${font_set}}")
@@ -89,17 +88,22 @@ function(trimorra_register_qtest test target font_set environment labels)
 endfunction()
 
 # trimorra_add_e2e_test(NAME SCRIPT file [ARGS arg...] [TIMEOUT seconds]
-#                       [ENVIRONMENT VAR=value...])
-# A Python script that runs the real game in an X session of its own (tools/x_session.py);
-# never under the sanitizers, whose build it does not use.
+#                       [ENVIRONMENT VAR=value...] [LABELS label...])
+# A Python script that runs the real game in an X session of its own (tools/x_session.py),
+# labelled e2e. Without LABELS it is also labelled no-sanitizer: the sanitizer build leaves it
+# out, since the script does not use that build's game. A test that belongs to the sanitizer
+# build names its own labels instead.
 function(trimorra_add_e2e_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "SCRIPT;TIMEOUT" "ARGS;ENVIRONMENT")
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "SCRIPT;TIMEOUT" "ARGS;ENVIRONMENT;LABELS")
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 600)
     endif()
+    if(NOT ARG_LABELS)
+        set(ARG_LABELS no-sanitizer)
+    endif()
     add_test(NAME ${name} COMMAND ${TRIMORRA_E2E_PYTHON} ${ARG_SCRIPT} ${ARG_ARGS})
     set_tests_properties(${name} PROPERTIES
-        LABELS "e2e;no-sanitizer"
+        LABELS "e2e;${ARG_LABELS}"
         TIMEOUT ${ARG_TIMEOUT}
         ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")
     if(ARG_ENVIRONMENT)

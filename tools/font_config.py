@@ -32,18 +32,22 @@ FONT_SETS = {
     "dejavu": FontSet("DejaVu Sans", ("/usr/share/fonts/truetype/dejavu",)),  # fonts-dejavu-core
     "noto": FontSet("Noto Sans", ("/usr/share/fonts/truetype/noto",)),  # fonts-noto-core
     "liberation": FontSet(
-        "Liberation Sans", ("/usr/share/fonts/truetype/liberation2",)),  # fonts-liberation2
+        "Liberation Sans", ("/usr/share/fonts/truetype/liberation2",)
+    ),  # fonts-liberation2
     "cantarell": FontSet("Cantarell", ("/usr/share/fonts/opentype/cantarell",)),  # fonts-cantarell
     # What a KDE or GNOME desktop pulls in: thousands of files in some two thousand families,
     # which every search for a family that none of them has goes through.
-    "desktop": FontSet("Noto Sans", (
-        "/usr/share/fonts/truetype/dejavu",  # fonts-dejavu-core
-        "/usr/share/fonts/truetype/noto",  # fonts-noto-core, fonts-noto-extra
-        "/usr/share/fonts/opentype/noto",  # fonts-noto-cjk
-        "/usr/share/fonts/truetype/liberation2",  # fonts-liberation2
-        "/usr/share/fonts/opentype/cantarell",  # fonts-cantarell
-        "/usr/share/fonts/opentype/urw-base35",  # fonts-urw-base35
-    )),
+    "desktop": FontSet(
+        "Noto Sans",
+        (
+            "/usr/share/fonts/truetype/dejavu",  # fonts-dejavu-core
+            "/usr/share/fonts/truetype/noto",  # fonts-noto-core, fonts-noto-extra
+            "/usr/share/fonts/opentype/noto",  # fonts-noto-cjk
+            "/usr/share/fonts/truetype/liberation2",  # fonts-liberation2
+            "/usr/share/fonts/opentype/cantarell",  # fonts-cantarell
+            "/usr/share/fonts/opentype/urw-base35",  # fonts-urw-base35
+        ),
+    ),
 }
 DEFAULT_SET = "dejavu"
 
@@ -60,23 +64,29 @@ _RENDERING = """\
   </match>
 """
 
-GENERIC_FAMILIES = ("sans-serif", "serif", "monospace", "Sans Serif", "Sans", "Serif",
-                    "Monospace")
+GENERIC_FAMILIES = ("sans-serif", "serif", "monospace", "Sans Serif", "Sans", "Serif", "Monospace")
 
 
 def fonts_conf(font_set, cache):
     """The text of a fonts.conf that knows only the set's folders and answers every family
     it lacks, generic or named, with the set's face."""
     family = escape(font_set.family)
-    lines = ['<?xml version="1.0"?>', '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">',
-             "<fontconfig>"]
+    lines = [
+        '<?xml version="1.0"?>',
+        '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">',
+        "<fontconfig>",
+    ]
     lines += [f"  <dir>{escape(folder)}</dir>" for folder in font_set.folders]
     lines.append(f"  <cachedir>{escape(cache)}</cachedir>")
     for generic in GENERIC_FAMILIES:
-        lines.append(f'  <alias binding="same"><family>{escape(generic)}</family>'
-                     f"<prefer><family>{family}</family></prefer></alias>")
-    lines.append('  <match target="pattern"><edit name="family" mode="append_last">'
-                 f"<string>{family}</string></edit></match>")
+        lines.append(
+            f'  <alias binding="same"><family>{escape(generic)}</family>'
+            f"<prefer><family>{family}</family></prefer></alias>"
+        )
+    lines.append(
+        '  <match target="pattern"><edit name="family" mode="append_last">'
+        f"<string>{family}</string></edit></match>"
+    )
     return "\n".join(lines) + "\n" + _RENDERING + "</fontconfig>\n"
 
 

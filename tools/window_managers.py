@@ -35,8 +35,13 @@ OnTitlebar Move1 :StartMoving
 OnTitlebar Mouse3 :WindowMenu
 OnWindowBorder Move1 :StartMoving
 """
-FLUXBOX_FILES = {".fluxbox/init": FLUXBOX_INIT, ".fluxbox/menu": "[begin] (fluxbox)\n[end]\n",
-                 ".fluxbox/keys": FLUXBOX_KEYS, ".fluxbox/apps": "", ".fluxbox/startup": ""}
+FLUXBOX_FILES = {
+    ".fluxbox/init": FLUXBOX_INIT,
+    ".fluxbox/menu": "[begin] (fluxbox)\n[end]\n",
+    ".fluxbox/keys": FLUXBOX_KEYS,
+    ".fluxbox/apps": "",
+    ".fluxbox/startup": "",
+}
 # icewm's taskbar stays, as the place where a window's own entry shows; its clock, monitors
 # and the tips window at start go, since they change from run to run.
 ICEWM_PREFERENCES = """ShowTaskBar=1
@@ -66,23 +71,38 @@ FocusStealingPreventionLevel=0
 WINDOW_MANAGERS = {
     "openbox": WindowManager(("openbox", "--sm-disable")),
     # xfwm4 asks xfconfd on the session bus for its settings; without one it takes defaults.
-    "xfwm4": WindowManager(("xfwm4", "--compositor=off", "--sm-client-disable"),
-                           needs_bus=True),
+    "xfwm4": WindowManager(("xfwm4", "--compositor=off", "--sm-client-disable"), needs_bus=True),
     # The same with its compositor, which draws every frame itself, as Xfce does by default.
-    "xfwm4-compositor": WindowManager(("xfwm4", "--compositor=on", "--sm-client-disable"),
-                                      needs_bus=True),
-    "kwin_x11": WindowManager(("kwin_x11", "--replace"), needs_bus=True,
-                              env={"KWIN_COMPOSE": "N"}, files={"config/kwinrc": KWIN_RC}),
+    "xfwm4-compositor": WindowManager(
+        ("xfwm4", "--compositor=on", "--sm-client-disable"), needs_bus=True
+    ),
+    "kwin_x11": WindowManager(
+        ("kwin_x11", "--replace"),
+        needs_bus=True,
+        env={"KWIN_COMPOSE": "N"},
+        files={"config/kwinrc": KWIN_RC},
+    ),
     "fluxbox": WindowManager(("fluxbox", "-rc", "{home}/.fluxbox/init"), files=FLUXBOX_FILES),
-    "icewm": WindowManager(("icewm",), env={"ICEWM_PRIVCFG": "{home}/.icewm"},
-                           files={".icewm/preferences": ICEWM_PREFERENCES}),
+    "icewm": WindowManager(
+        ("icewm",),
+        env={"ICEWM_PRIVCFG": "{home}/.icewm"},
+        files={".icewm/preferences": ICEWM_PREFERENCES},
+    ),
     # mutter reads its settings through GSettings; in memory, none of the user's apply.
-    "mutter": WindowManager(("mutter", "--x11", "--replace", "--sm-disable"), needs_bus=True,
-                            env={"GSETTINGS_BACKEND": "memory"}),
-    "metacity": WindowManager(("metacity", "--replace", "--sm-disable"), needs_bus=True,
-                              env={"GSETTINGS_BACKEND": "memory"}),
+    "mutter": WindowManager(
+        ("mutter", "--x11", "--replace", "--sm-disable"),
+        needs_bus=True,
+        env={"GSETTINGS_BACKEND": "memory"},
+    ),
+    "metacity": WindowManager(
+        ("metacity", "--replace", "--sm-disable"),
+        needs_bus=True,
+        env={"GSETTINGS_BACKEND": "memory"},
+    ),
     # Headless: no output device, no seat, so no pointer (Xwayland ends on a pointer move
     # through XTEST there). The X display is the one Xwayland listens on.
-    "weston": WindowManager(("weston", "--backend=headless-backend.so", "--xwayland",
-                             "--idle-time=0", "--no-config"), compositor=True),
+    "weston": WindowManager(
+        ("weston", "--backend=headless-backend.so", "--xwayland", "--idle-time=0", "--no-config"),
+        compositor=True,
+    ),
 }

@@ -44,8 +44,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import font_config  # noqa: E402  (beside this file)
-from window_managers import WINDOW_MANAGERS  # noqa: E402,F401  (beside this file; callers
-# take the table here)
+from window_managers import WINDOW_MANAGERS  # noqa: E402  (beside this file)
 
 DEADLINE = 60.0  # seconds for anything the session waits for; generous for a machine with
 # every core busy, and only ever waited out by a session that fails
@@ -56,12 +55,30 @@ PR_SET_PDEATHSIG = 1
 # desktop's settings, or change its scale, locale or fonts. The session's own values are set
 # after clearing.
 FOREIGN_VARIABLES = (
-    "WAYLAND_DISPLAY", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS", "SESSION_MANAGER",
-    "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "XDG_SESSION_TYPE", "DESKTOP_SESSION",
-    "GDK_BACKEND", "GDK_SCALE", "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE",
-    "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
-    "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI",
-    "LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LC_NUMERIC", "LANGUAGE", "FONTCONFIG_FILE",
+    "WAYLAND_DISPLAY",
+    "XAUTHORITY",
+    "DBUS_SESSION_BUS_ADDRESS",
+    "SESSION_MANAGER",
+    "XDG_CURRENT_DESKTOP",
+    "XDG_SESSION_DESKTOP",
+    "XDG_SESSION_TYPE",
+    "DESKTOP_SESSION",
+    "GDK_BACKEND",
+    "GDK_SCALE",
+    "QT_QPA_PLATFORM",
+    "QT_QPA_PLATFORMTHEME",
+    "QT_STYLE_OVERRIDE",
+    "QT_SCALE_FACTOR",
+    "QT_SCREEN_SCALE_FACTORS",
+    "QT_AUTO_SCREEN_SCALE_FACTOR",
+    "QT_ENABLE_HIGHDPI_SCALING",
+    "QT_FONT_DPI",
+    "LC_ALL",
+    "LC_CTYPE",
+    "LC_MESSAGES",
+    "LC_NUMERIC",
+    "LANGUAGE",
+    "FONTCONFIG_FILE",
     "FONTCONFIG_PATH",
 )
 LOCALE = "C.UTF-8"  # on every Debian machine, whatever locales it has generated
@@ -88,6 +105,20 @@ def wait_until(probe, what, deadline=DEADLINE):
         if time.monotonic() > end:
             raise AssertionError(f"timed out waiting for {what}")
         time.sleep(POLL)
+
+
+def give_home(env, home):
+    """Makes `home` the home of the programs that `env` starts, with folders of its own for
+    their settings, caches, data and runtime files, private as a login's are."""
+    env["HOME"] = home
+    for name, folder in (
+        ("XDG_CONFIG_HOME", "config"),
+        ("XDG_CACHE_HOME", "cache"),
+        ("XDG_DATA_HOME", "data"),
+        ("XDG_RUNTIME_DIR", "runtime"),
+    ):
+        env[name] = os.path.join(home, folder)
+        os.makedirs(env[name], mode=0o700, exist_ok=True)
 
 
 def _read_line(stream, what):
@@ -137,9 +168,14 @@ class XSession:
             if kwargs["stdout"] is None:
                 kwargs["stdout"] = log
             process = subprocess.Popen(
-                argv, env=self.environment() if env is None else env,
-                stdin=subprocess.DEVNULL, stderr=log, preexec_fn=die_with_parent,
-                start_new_session=True, **kwargs)
+                argv,
+                env=self.environment() if env is None else env,
+                stdin=subprocess.DEVNULL,
+                stderr=log,
+                preexec_fn=die_with_parent,
+                start_new_session=True,
+                **kwargs,
+            )
         self.processes.append(process)
         return process
 
@@ -148,9 +184,23 @@ class XSession:
         # race for a number.
         read_end, write_end = os.pipe()
         try:
-            self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{screen}x24",
-                        "-dpi", "96", "-nolisten", "tcp", "-noreset"], env=self._cleared(),
-                       pass_fds=(write_end,))
+            self.spawn(
+                [
+                    "Xvfb",
+                    "-displayfd",
+                    str(write_end),
+                    "-screen",
+                    "0",
+                    f"{screen}x24",
+                    "-dpi",
+                    "96",
+                    "-nolisten",
+                    "tcp",
+                    "-noreset",
+                ],
+                env=self._cleared(),
+                pass_fds=(write_end,),
+            )
         finally:
             os.close(write_end)
         with os.fdopen(read_end, "rb") as pipe:
@@ -162,9 +212,18 @@ class XSession:
     def _start_bus(self):
         # Where a desktop's bus listens, in the session's runtime folder, rather than in /tmp.
         socket = os.path.join(self._cleared()["XDG_RUNTIME_DIR"], "bus")
-        bus = self.spawn(["dbus-daemon", "--session", f"--address=unix:path={socket}",
-                          "--nofork", "--nopidfile", "--print-address"],
-                         stdout=subprocess.PIPE, text=True)
+        bus = self.spawn(
+            [
+                "dbus-daemon",
+                "--session",
+                f"--address=unix:path={socket}",
+                "--nofork",
+                "--nopidfile",
+                "--print-address",
+            ],
+            stdout=subprocess.PIPE,
+            text=True,
+        )
         self.bus_address = _read_line(bus.stdout, "the session bus address")
 
     def _start_compositor(self, screen):
@@ -175,8 +234,10 @@ class XSession:
         os.makedirs("/tmp/.X11-unix", mode=0o1777, exist_ok=True)
         manager = WINDOW_MANAGERS[self.wm]
         self.manager = self.spawn(
-            [*manager.argv, "--socket=wayland-x-session", f"--width={width}",
-             f"--height={height}"], env=self._cleared(), log_name=self.wm)
+            [*manager.argv, "--socket=wayland-x-session", f"--width={width}", f"--height={height}"],
+            env=self._cleared(),
+            log_name=self.wm,
+        )
 
         def display():
             for line in self.log(self.wm).splitlines():
@@ -214,11 +275,16 @@ class XSession:
         not taken on within READY_ANSWER is mapped again, until the deadline."""
         end = time.monotonic() + DEADLINE
         while True:
-            window = self.spawn(["xmessage", "-title", READY_TITLE, "-geometry", "+0+0", "ready"],
-                                log_name="xmessage")
+            window = self.spawn(
+                ["xmessage", "-title", READY_TITLE, "-geometry", "+0+0", "ready"],
+                log_name="xmessage",
+            )
             try:
-                wait_until(lambda: "Normal" in self._xprop("-name", READY_TITLE, "WM_STATE"),
-                           f"{self.wm} to take on a window", READY_ANSWER)
+                wait_until(
+                    lambda: "Normal" in self._xprop("-name", READY_TITLE, "WM_STATE"),
+                    f"{self.wm} to take on a window",
+                    READY_ANSWER,
+                )
                 return
             except AssertionError:
                 if time.monotonic() > end:
@@ -235,8 +301,9 @@ class XSession:
         if self.manager is None or self.manager.poll() is None:
             return None
         if WINDOW_MANAGERS[self.wm].compositor:
-            raise RuntimeError(f"{self.wm}, and its X server with it, ended: "
-                               f"{self.log(self.wm)[-2000:]}")
+            raise RuntimeError(
+                f"{self.wm}, and its X server with it, ended: " f"{self.log(self.wm)[-2000:]}"
+            )
         status = self.manager.returncode
         self.processes.remove(self.manager)
         self._start_window_manager()
@@ -245,12 +312,7 @@ class XSession:
     def _cleared(self):
         env = {k: v for k, v in os.environ.items() if k not in FOREIGN_VARIABLES}
         # A home of the session's own: no user's settings, fonts or caches apply.
-        home = self.tmp.name
-        env["HOME"] = home
-        for name, folder in (("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "cache"),
-                             ("XDG_DATA_HOME", "data"), ("XDG_RUNTIME_DIR", "runtime")):
-            env[name] = os.path.join(home, folder)
-            os.makedirs(env[name], mode=0o700, exist_ok=True)
+        give_home(env, self.tmp.name)
         env["LANG"] = LOCALE
         env["FONTCONFIG_FILE"] = self.fonts_conf
         return env
@@ -273,8 +335,13 @@ class XSession:
         return name[1].strip().strip('"') if len(name) > 1 else None
 
     def _xprop(self, *args):
-        return subprocess.run(["xprop", "-notype", *args], env=self.environment(),
-                              capture_output=True, text=True, timeout=DEADLINE).stdout
+        return subprocess.run(
+            ["xprop", "-notype", *args],
+            env=self.environment(),
+            capture_output=True,
+            text=True,
+            timeout=DEADLINE,
+        ).stdout
 
     def log_path(self, program):
         return os.path.join(self.tmp.name, program + ".log")
@@ -371,9 +438,9 @@ def _run(args):
 
 COMMAND_HELP = {
     "run": "run COMMAND in a fresh session, with the session's environment, and exit with its "
-           "status",
+    "status",
     "start": "start a session that outlives this command and print the shell lines that reach "
-             "it (DISPLAY, QT_QPA_PLATFORM, the bus, X_SESSION_PID)",
+    "it (DISPLAY, QT_QPA_PLATFORM, the bus, X_SESSION_PID)",
     "stop": "end the session that start printed as X_SESSION_PID",
 }
 
@@ -382,21 +449,31 @@ def _parser():
     """The command line; its description is the first paragraph above, its epilog the rest."""
     summary, usage = __doc__.split("\n\n", 1)
     parser = argparse.ArgumentParser(
-        prog="x_session.py", description=summary, epilog=usage,
-        formatter_class=argparse.RawDescriptionHelpFormatter)
+        prog="x_session.py",
+        description=summary,
+        epilog=usage,
+        formatter_class=argparse.RawDescriptionHelpFormatter,
+    )
     commands = parser.add_subparsers(dest="what", required=True, metavar="COMMAND")
     for name in ("run", "start"):
-        command = commands.add_parser(name, help=COMMAND_HELP[name],
-                                      description=COMMAND_HELP[name] + ".")
-        command.add_argument("--wm", default="openbox", choices=sorted(WINDOW_MANAGERS),
-                             help="the window manager (openbox)")
+        command = commands.add_parser(
+            name, help=COMMAND_HELP[name], description=COMMAND_HELP[name] + "."
+        )
+        command.add_argument(
+            "--wm",
+            default="openbox",
+            choices=sorted(WINDOW_MANAGERS),
+            help="the window manager (openbox)",
+        )
         command.add_argument("--screen", default="1024x768", help="WIDTHxHEIGHT (1024x768)")
         command.add_argument("--bus", action="store_true", help="a session bus for everyone")
         if name == "run":
-            command.add_argument("command", nargs=argparse.REMAINDER,
-                                 help="-- then the command and its arguments")
-    stop = commands.add_parser("stop", help=COMMAND_HELP["stop"],
-                               description=COMMAND_HELP["stop"] + ".")
+            command.add_argument(
+                "command", nargs=argparse.REMAINDER, help="-- then the command and its arguments"
+            )
+    stop = commands.add_parser(
+        "stop", help=COMMAND_HELP["stop"], description=COMMAND_HELP["stop"] + "."
+    )
     stop.add_argument("pid", type=int, help="the X_SESSION_PID that start printed")
     return parser
 

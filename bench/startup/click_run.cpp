@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "board_cells.h"
+#include "board_places.h"
 #include "monotonic.h"
 
 namespace trimorra::bench {
@@ -22,7 +22,7 @@ constexpr double kPointerQuietMs = 40;
 using Snapshot = std::array<Image, kClickOrder.size()>;
 
 Image GrabCell(XWatch& watch, Window window, const BoardCell& cell) {
-    return watch.Grab(window, cell.left, cell.top, kMarkWidth, kMarkHeight);
+    return watch.Grab(window, cell.left, cell.top, cell.width, cell.height);
 }
 
 Snapshot GrabBoard(XWatch& watch, Window window) {
@@ -129,7 +129,7 @@ void RunClicks(XWatch& watch, pid_t pid, Window window, int clicks) {
             return;
         }
         const BoardCell& cell = kClickOrder[*target];
-        watch.MovePointer(window, cell.left + kAimX, cell.top + kAimY);
+        watch.MovePointer(window, cell.aimX, cell.aimY);
         AwaitQuiet(watch, pid, window, kPointerQuietMs);
         watch.ForgetDamage();
         const double start = NowMs();

@@ -11,28 +11,35 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <algorithm>
 #include <array>
+#include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "board/form1_layout.h"
 #include "desktop/window_frame.h"
 #include "help/help_layout.h"
 #include "information/information_layout.h"
+#include "widgets/element_places.h"
 #include "widgets/pictures.h"
 
 namespace {
 
 using trimorra::ui::Picture;
 
-constexpr trimorra::ui::WindowFrame kFrame = {
-    "Trimorra floor", {4095, 2190, 4905, 5085}, trimorra::ui::Border::FixedSingle, true};
+using trimorra::ui::kForm1Places;
 
-// Client pixels of the board's grid: column and row tops, and the step between them.
-constexpr std::array<int, 3> kColumns = {8, 112, 216};
-constexpr std::array<int, 3> kRows = {8, 104, 200};
-constexpr int kColumnStep = 104;
-constexpr int kRowStep = 96;
+constexpr trimorra::ui::WindowFrame kFrame = {"Trimorra floor", trimorra::ui::kForm1Frame.client,
+                                              trimorra::ui::kForm1Frame.border, true};
+
+constexpr std::array<const char*, 9> kCells = {"a1", "a2", "a3", "b1", "b2",
+                                               "b3", "c1", "c2", "c3"};
+
+// Where the board window puts the named element, in client pixels.
+QRect PlaceOf(const std::string& name) {
+    return trimorra::ui::ToPixels(trimorra::ui::PlaceOf(kForm1Places, name.c_str()));
+}
 
 // The game's shortest ending comes with the player's third X.
 constexpr int kClicksPerEnding = 3;
@@ -45,17 +52,16 @@ constexpr WindowFrame kHelpFloor = {"Help floor", trimorra::ui::kHelpFrame.clien
                                     trimorra::ui::kHelpFrame.border, true};
 
 struct ButtonPlace {
-    int left;
+    const char* name;  // the board window's button at the same place
     Picture picture;
     const char* tip;
     const WindowFrame* shows;  // or none
 };
 constexpr std::array<ButtonPlace, 3> kButtons = {{
-    {8, Picture::InfoIcon, "Infos", &kInfosFloor},
-    {40, Picture::HelpIcon, "Aide", &kHelpFloor},
-    {288, Picture::QuitIcon, "Quitter", nullptr},
+    {"Command2", Picture::InfoIcon, "Infos", &kInfosFloor},
+    {"Command3", Picture::HelpIcon, "Aide", &kHelpFloor},
+    {"Command1", Picture::QuitIcon, "Quitter", nullptr},
 }};
-constexpr int kButtonTop = 296;
 
 // A bare window in a frame, made on the first press of its button and shown again later.
 class SecondaryFloor {
@@ -79,17 +85,16 @@ class FloorWindow : public QWidget {
 public:
     FloorWindow() {
         trimorra::ui::ApplyFrame(*this, kFrame);
-        for (std::size_t i = 0; i < 9; ++i) {
-            const int left = kColumns[i % 3];
-            const int top = kRows[i / 3];
-            AddLabel(Picture::MarkO, left, top);
-            xLabels_[i] = AddLabel(Picture::MarkX, left + 8, top);
+        for (std::size_t i = 0; i < kCells.size(); ++i) {
+            const std::string cell = kCells[i];
+            AddLabel(Picture::MarkO, PlaceOf(cell + "o"));
+            xLabels_[i] = AddLabel(Picture::MarkX, PlaceOf(cell + "x"));
         }
         // Each button's handler holds on to its window: no reallocation may move them.
         secondaries_.reserve(kButtons.size());
         for (const ButtonPlace& place : kButtons) {
             auto* button = new QPushButton(this);
-            button->setGeometry(place.left, kButtonTop, 33, 41);
+            button->setGeometry(PlaceOf(place.name));
             button->setIcon(trimorra::ui::ButtonIcon(place.picture));
             button->setIconSize(QSize(32, 32));
             button->setToolTip(QString::fromUtf8(place.tip));
@@ -106,19 +111,13 @@ protected:
         painter.drawPixmap(
             0, 0, trimorra::ui::LoadPicture(Picture::BoardBackground, devicePixelRatioF()));
         const QColor ink = palette().color(QPalette::WindowText);
-        for (int x : {112, 216}) {
-            painter.fillRect(x - 1, 8, 3, 288, ink);
-        }
-        for (int y : {104, 200}) {
-            painter.fillRect(8, y - 1, 312, 3, ink);
+        for (const char* line : trimorra::ui::kLineNames) {
+            painter.fillRect(PlaceOf(line), ink);
         }
     }
 
     void mouseReleaseEvent(QMouseEvent* event) override {
-        const QPoint at = event->position().toPoint();
-        const int column = std::clamp((at.x() - kColumns[0]) / kColumnStep, 0, 2);
-        const int row = std::clamp((at.y() - kRows[0]) / kRowStep, 0, 2);
-        QLabel* x = xLabels_[static_cast<std::size_t>(row * 3 + column)];
+        QLabel* x = xLabels_[NearestCell(event->position().toPoint())];
         x->setVisible(!x->isVisible());
         if (++clicks_ % kClicksPerEnding == 0) {
             Announce();
@@ -137,10 +136,24 @@ private:
         }
     }
 
-    QLabel* AddLabel(Picture picture, int left, int top) {
+    // The cell whose area's middle is nearest to the point.
+    static std::size_t NearestCell(QPoint at) {
+        std::size_t nearest = 0;
+        int best = std::numeric_limits<int>::max();
+        for (std::size_t i = 0; i < kCells.size(); ++i) {
+            const int distance = (PlaceOf(kCells[i]).center() - at).manhattanLength();
+            if (distance < best) {
+                best = distance;
+                nearest = i;
+            }
+        }
+        return nearest;
+    }
+
+    QLabel* AddLabel(Picture picture, const QRect& place) {
         auto* label = new QLabel(this);
         label->setPixmap(trimorra::ui::LoadPicture(picture, devicePixelRatioF()));
-        label->setGeometry(left, top, 96, 90);
+        label->setGeometry(place);
         label->hide();
         return label;
     }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "board_places.h"
 #include "click_run.h"
 #include "monotonic.h"
 
@@ -16,13 +17,6 @@ constexpr double kOpenTimeoutMs = 5000;
 constexpr double kCloseTimeoutMs = 3000;
 constexpr double kPointerQuietMs = 40;
 constexpr double kAfterCloseQuietMs = 100;
-
-struct Button {
-    const char* name;
-    int x, y;  // its middle, in the board window's client area
-};
-// The information and help buttons: 33 x 41 px at (8, 296) and (40, 296).
-constexpr std::array<Button, 2> kButtons = {{{"info", 24, 316}, {"help", 56, 316}}};
 
 struct Opened {
     Window window = None;
@@ -50,7 +44,7 @@ void Close(XWatch& watch, pid_t pid, Window board, Window window) {
     AwaitQuiet(watch, pid, board, kAfterCloseQuietMs);
 }
 
-void OpenOnce(XWatch& watch, pid_t pid, Window board, const Button& button, bool first) {
+void OpenOnce(XWatch& watch, pid_t pid, Window board, const BoardButton& button, bool first) {
     watch.MovePointer(board, button.x, button.y);
     AwaitQuiet(watch, pid, board, kPointerQuietMs);
     watch.ForgetDamage();
@@ -74,7 +68,7 @@ void OpenOnce(XWatch& watch, pid_t pid, Window board, const Button& button, bool
 }  // namespace
 
 void RunWindowOpenings(XWatch& watch, pid_t pid, Window window, int rounds) {
-    for (const Button& button : kButtons) {
+    for (const BoardButton& button : kButtons) {
         for (int round = 0; round < rounds; ++round) {
             OpenOnce(watch, pid, window, button, round == 0);
         }

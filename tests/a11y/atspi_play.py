@@ -5,7 +5,8 @@ Starts its own X session (tools/x_session.py: Xvfb, openbox and a D-Bus session 
 at-spi2-core starts the accessibility bus), switches accessibility on as a screen reader does,
 and runs the real game. It then finds the game's window, cells and buttons by their accessible
 names, opens the information and help windows, plays by the cells' press action until an
-announcement is up, reads it, dismisses it and quits through the quit button. Every process it starts is ended, whatever happens.
+announcement is up, reads it, dismisses it and quits through the quit button. Every process it
+starts is ended, whatever happens.
 
 Usage: atspi_play.py PATH_TO_TRIMORRA
 """
@@ -23,7 +24,7 @@ import time
 import warnings
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from x_session import XSession  # noqa: E402  (the path above first)
+from x_session import XSession, give_home  # noqa: E402  (the path above first)
 
 PR_SET_CHILD_SUBREAPER = 36
 STEP_SECONDS = 0.05
@@ -133,22 +134,27 @@ def start_desktop(processes, home):
     with `processes`. Returns the environment, with `home` as the home of every program."""
     session = XSession(wm="openbox", bus=True)
     processes.sessions.append(session)
-    env = dict(session.environment(), HOME=home, LANG="C.UTF-8")
-    for name, folder in (("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "cache"),
-                         ("XDG_DATA_HOME", "data"), ("XDG_RUNTIME_DIR", "runtime")):
-        env[name] = os.path.join(home, folder)
-        os.makedirs(env[name], mode=0o700, exist_ok=True)
+    env = dict(session.environment(), LANG="C.UTF-8")
+    give_home(env, home)
     return env
 
 
 def switch_accessibility_on():
     """What a screen reader does on start: the accessibility bus's IsEnabled property."""
     from gi.repository import Gio, GLib
+
     session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
     session.call_sync(
-        "org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+        "org.a11y.Bus",
+        "/org/a11y/bus",
+        "org.freedesktop.DBus.Properties",
+        "Set",
         GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))),
-        None, Gio.DBusCallFlags.NONE, 10000, None)
+        None,
+        Gio.DBusCallFlags.NONE,
+        10000,
+        None,
+    )
 
 
 class Client:
@@ -156,8 +162,10 @@ class Client:
 
     def __init__(self):
         import gi
+
         gi.require_version("Atspi", "2.0")
         from gi.repository import Atspi, GLib
+
         self.Atspi = Atspi
         self.context = GLib.MainContext.default()
         Atspi.init()
@@ -247,8 +255,10 @@ class Client:
         with warnings.catch_warnings():
             # get_action_name's successor, get_name, is not in Debian 12's bindings yet.
             warnings.simplefilter("ignore", DeprecationWarning)
-            names = [self.Atspi.Action.get_action_name(node, i).lower()
-                     for i in range(self.Atspi.Action.get_n_actions(node))]
+            names = [
+                self.Atspi.Action.get_action_name(node, i).lower()
+                for i in range(self.Atspi.Action.get_n_actions(node))
+            ]
         for wanted in ("press", "click"):
             if wanted in names:
                 if not self.Atspi.Action.do_action(node, names.index(wanted)):
@@ -264,33 +274,68 @@ class Burst:
 
     def __init__(self, pid):
         from gi.repository import Gio, GLib
+
         self.Gio, self.GLib = Gio, GLib
         session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-        address = self._call(session, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus",
-                             "GetAddress", None)[0]
+        address = self._call(
+            session, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None
+        )[0]
         self.bus = Gio.DBusConnection.new_for_address_sync(
-            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
-            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
-        roots = self._call(self.bus, "org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root",
-                           "org.a11y.atspi.Accessible", "GetChildren", None)[0]
-        self.name = next(name for name, _ in roots if self._call(
-            self.bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-            "GetConnectionUnixProcessID", GLib.Variant("(s)", (name,)))[0] == pid)
+            address,
+            Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+            None,
+            None,
+        )
+        roots = self._call(
+            self.bus,
+            "org.a11y.atspi.Registry",
+            "/org/a11y/atspi/accessible/root",
+            "org.a11y.atspi.Accessible",
+            "GetChildren",
+            None,
+        )[0]
+        self.name = next(
+            name
+            for name, _ in roots
+            if self._call(
+                self.bus,
+                "org.freedesktop.DBus",
+                "/org/freedesktop/DBus",
+                "org.freedesktop.DBus",
+                "GetConnectionUnixProcessID",
+                GLib.Variant("(s)", (name,)),
+            )[0]
+            == pid
+        )
 
     def _call(self, bus, name, path, interface, method, args):
-        return bus.call_sync(name, path, interface, method, args, None,
-                             self.Gio.DBusCallFlags.NONE, 10000, None).unpack()
+        return bus.call_sync(
+            name, path, interface, method, args, None, self.Gio.DBusCallFlags.NONE, 10000, None
+        ).unpack()
 
     def press(self, nodes, action=0):
         """The action numbered `action` of every node at once; returns once all have replied."""
         replies = []
         for node in nodes:
-            self.bus.call(self.name, node.path, "org.a11y.atspi.Action", "DoAction",
-                          self.GLib.Variant("(i)", (action,)), None, self.Gio.DBusCallFlags.NONE,
-                          10000, None, lambda bus, result: replies.append(bus.call_finish(result)))
+            self.bus.call(
+                self.name,
+                node.path,
+                "org.a11y.atspi.Action",
+                "DoAction",
+                self.GLib.Variant("(i)", (action,)),
+                None,
+                self.Gio.DBusCallFlags.NONE,
+                10000,
+                None,
+                lambda bus, result: replies.append(bus.call_finish(result)),
+            )
         context = self.GLib.MainContext.default()
-        wait_for("the presses to be taken", lambda: len(replies) == len(nodes),
-                 pump=lambda: context.iteration(False))
+        wait_for(
+            "the presses to be taken",
+            lambda: len(replies) == len(nodes),
+            pump=lambda: context.iteration(False),
+        )
 
 
 def marks(client, frame):
@@ -307,15 +352,23 @@ def check_box_is_told_by_its_ok(client, box, outcome):
     the box's text labels the OK, so that it is not read again as the box's own message."""
     ok = wait_for("the box's OK", lambda: client.button(box, "OK"))
     told = ok.get_description()
-    check(told.startswith(("Vous jouez ", "Vous passez, ")) and told.endswith(" " + outcome),
-          f"the OK is described as {told!r}")
-    labels = [node for node in client.descendants(box)
-              if node.get_role() == client.Atspi.Role.LABEL and node.get_name() == outcome]
+    check(
+        told.startswith(("Vous jouez ", "Vous passez, ")) and told.endswith(" " + outcome),
+        f"the OK is described as {told!r}",
+    )
+    labels = [
+        node
+        for node in client.descendants(box)
+        if node.get_role() == client.Atspi.Role.LABEL and node.get_name() == outcome
+    ]
     check(labels, "no label reads the outcome")
     for label in labels:
-        targets = [relation.get_target(i) for relation in label.get_relation_set()
-                   if relation.get_relation_type() == client.Atspi.RelationType.LABEL_FOR
-                   for i in range(relation.get_n_targets())]
+        targets = [
+            relation.get_target(i)
+            for relation in label.get_relation_set()
+            if relation.get_relation_type() == client.Atspi.RelationType.LABEL_FOR
+            for i in range(relation.get_n_targets())
+        ]
         check(ok in targets, f"the outcome's label is no label for the OK: {targets}")
     print(f"the OK tells: {told}")
 
@@ -323,11 +376,13 @@ def check_box_is_told_by_its_ok(client, box, outcome):
 def play(client, game):
     app = client.find_application(game.pid)
     check(app.get_name() in ("trimorra", "Trimorra"), f"application named {app.get_name()!r}")
-    frame = wait_for("the frame \"Trimorra\"",
-                     lambda: client.window([client.Atspi.Role.FRAME], "Trimorra"))
+    frame = wait_for(
+        'the frame "Trimorra"', lambda: client.window([client.Atspi.Role.FRAME], "Trimorra")
+    )
 
-    board = wait_for("nine empty cells", lambda: (lambda m: m if len(m) == 9 else None)(
-        marks(client, frame)))
+    board = wait_for(
+        "nine empty cells", lambda: (lambda m: m if len(m) == 9 else None)(marks(client, frame))
+    )
     check(board == {cell: "vide" for cell in CELLS}, f"a fresh board reads {board}")
     for name in ("Infos", "Aide", "Quitter"):
         check(client.button(frame, name), f"no push button {name!r}")
@@ -336,19 +391,27 @@ def play(client, game):
     # beside the board while it is played.
     for button, caption in (("Infos", "Infos"), ("Aide", "aides (ou comment devenir meilleur)")):
         client.press(client.button(frame, button))
-        wait_for(f"the frame {caption!r}",
-                 lambda: client.window([client.Atspi.Role.FRAME], caption))
+        wait_for(
+            f"the frame {caption!r}", lambda: client.window([client.Atspi.Role.FRAME], caption)
+        )
 
     # The first move: the player's X on b2, the computer's O somewhere else, both told, and
     # the turn announced in the order it was played.
     heard = len(client.notifications)
     client.press(client.cells(frame)["b2"][1])
-    board = wait_for("X on b2 and one O", lambda: (lambda m: m if m.get("b2") == "X" and list(
-        m.values()).count("O") == 1 else None)(marks(client, frame)))
+    board = wait_for(
+        "X on b2 and one O",
+        lambda: (lambda m: m if m.get("b2") == "X" and list(m.values()).count("O") == 1 else None)(
+            marks(client, frame)
+        ),
+    )
     answer = next(cell for cell, mark in board.items() if mark == "O")
     print(f"b2 pressed; the computer answered on {answer}")
-    wait_for("the name changes to be told", lambda: {"b2, X", f"{answer}, O"} <= set(
-        client.told_names), pump=client.pump)
+    wait_for(
+        "the name changes to be told",
+        lambda: {"b2, X", f"{answer}, O"} <= set(client.told_names),
+        pump=client.pump,
+    )
     turn = client.heard_since(heard, "the turn to be announced")
     check(turn == [f"Vous jouez b2. L'ordi joue {answer}."], f"announced {turn}")
 
@@ -357,11 +420,17 @@ def play(client, game):
     client.press(client.cells(frame)[answer][1])
     free = next(cell for cell, mark in marks(client, frame).items() if mark == "vide")
     client.press(client.cells(frame)[free][1])
-    turn = client.heard_since(heard, f"the refusal and the move on {free} to be announced",
-                              lambda heard: len(heard) >= 2 and heard)
-    check(len(turn) == 2 and turn[0] == f"{answer} est à l'ordi."
-          and turn[1].startswith(f"Vous jouez {free}. L'ordi joue "),
-          f"after a refused press on {answer} and a move on {free}, announced {turn}")
+    turn = client.heard_since(
+        heard,
+        f"the refusal and the move on {free} to be announced",
+        lambda heard: len(heard) >= 2 and heard,
+    )
+    check(
+        len(turn) == 2
+        and turn[0] == f"{answer} est à l'ordi."
+        and turn[1].startswith(f"Vous jouez {free}. L'ordi joue "),
+        f"after a refused press on {answer} and a move on {free}, announced {turn}",
+    )
 
     # On through the first free cell each time, until an announcement is up.
     dialog_roles = [client.Atspi.Role.DIALOG, client.Atspi.Role.ALERT]
@@ -378,8 +447,12 @@ def play(client, game):
             if box:
                 return box
             now = marks(client, frame)
-            return now != before and list(now.values()).count("X") == list(
-                now.values()).count("O") and now
+            return (
+                now != before
+                and list(now.values()).count("X") == list(now.values()).count("O")
+                and now
+            )
+
         result = wait_for(f"the move on {free[0]}", settled)
         if not isinstance(result, dict):
             announcement = result
@@ -394,8 +467,10 @@ def play(client, game):
     check("X" in marks(client, frame).values(), "the deciding position is not on the board")
     # The move that ended the game is the box's to speak; nothing else talks over it.
     client.pump()
-    check(client.notifications[heard:] == [],
-          f"announced with the box up: {client.notifications[heard:]}")
+    check(
+        client.notifications[heard:] == [],
+        f"announced with the box up: {client.notifications[heard:]}",
+    )
 
     client.press(wait_for("the box's OK", lambda: client.button(announcement, "OK")))
     wait_for("the box to go", lambda: client.window(dialog_roles, "Trimorra") is None)
@@ -408,7 +483,7 @@ def play(client, game):
     try:
         status = game.wait(WAIT_SECONDS)
     except subprocess.TimeoutExpired:
-        raise Failure("the game did not end on \"Quitter\"") from None
+        raise Failure('the game did not end on "Quitter"') from None
     check(status == 0, f"the game ended with status {status}")
 
 
@@ -425,6 +500,7 @@ def private_desktop(prefix):
         processes.end_all()
         shutil.rmtree(home, ignore_errors=True)
         os._exit(128 + number)
+
     for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
         signal.signal(sig, stopped)
     try:

@@ -13,9 +13,14 @@ CORNERS = ["a1", "c3", "a3", "c1"]
 
 # The eight lines in the order the game's outcome checks read them: rows, columns, diagonals.
 LINES = [
-    ("a1", "a2", "a3"), ("b1", "b2", "b3"), ("c1", "c2", "c3"),
-    ("a1", "b1", "c1"), ("a2", "b2", "c2"), ("a3", "b3", "c3"),
-    ("a1", "b2", "c3"), ("a3", "b2", "c1"),
+    ("a1", "a2", "a3"),
+    ("b1", "b2", "b3"),
+    ("c1", "c2", "c3"),
+    ("a1", "b1", "c1"),
+    ("a2", "b2", "c2"),
+    ("a3", "b3", "c3"),
+    ("a1", "b2", "c3"),
+    ("a3", "b2", "c1"),
 ]
 
 OUTCOMES = {
@@ -44,8 +49,9 @@ def new_cells(before, after, mark):
 
 def turn_words(cell, before, after):
     """What the game says of a turn: the player's cell or pass, then the computer's answer."""
-    words = (f"Vous passez, {cell} est déjà à vous." if before[cell] == "X"
-             else f"Vous jouez {cell}.")
+    words = (
+        f"Vous passez, {cell} est déjà à vous." if before[cell] == "X" else f"Vous jouez {cell}."
+    )
     answer = new_cells(before, after, "O")
     return words + (f" L'ordi joue {answer[0]}." if answer else "")
 

@@ -22,7 +22,7 @@ import subprocess
 from atspi_play import switch_accessibility_on, wait_for
 
 HOLD_SECONDS = 0.3  # a button held as a hand holds it; the registry polls the pointer
-BOX_SECONDS = 5.0   # how long a slow hand waits for the box
+BOX_SECONDS = 5.0  # how long a slow hand waits for the box
 
 # Orca as its launcher /usr/bin/orca starts it, less the launcher's one-per-user rule: the
 # launcher refuses to start beside any other Orca of the same user, whatever its session, and its
@@ -111,7 +111,9 @@ settings = orca.getSettingsManager()
 settings.activate(prefs, {{"enableBraille": False}})
 sys.path.insert(0, settings.getPrefsDir())
 sys.exit(orca.main())
-""".format(hold=HOLD_SECONDS, box=BOX_SECONDS)
+""".format(
+    hold=HOLD_SECONDS, box=BOX_SECONDS
+)
 
 # The one voice of the capture module. Each message goes to the file whole, on one line: the
 # delimiter that would cut it into sentences is one that no text of the game holds.
@@ -171,14 +173,37 @@ class Orca:
         self.done_file = os.path.join(home, "orca-clicks")
         config = self._configure_speech()
         with open(logs["speech-dispatcher"], "w") as log:
-            processes.start(["speech-dispatcher", "--run-single", "--timeout", "0",
-                             "--config-dir", config, "--log-dir", home],
-                            env=env, stdout=log, stderr=log)
+            processes.start(
+                [
+                    "speech-dispatcher",
+                    "--run-single",
+                    "--timeout",
+                    "0",
+                    "--config-dir",
+                    config,
+                    "--log-dir",
+                    home,
+                ],
+                env=env,
+                stdout=log,
+                stderr=log,
+            )
         switch_accessibility_on()
         with open(logs["orca"], "w") as log:
-            processes.start(["/usr/bin/python3", "-c", ORCA, os.path.join(home, "orca"),
-                             self.hands_file, self.done_file, orca_log],
-                            env=env, stdout=log, stderr=log)
+            processes.start(
+                [
+                    "/usr/bin/python3",
+                    "-c",
+                    ORCA,
+                    os.path.join(home, "orca"),
+                    self.hands_file,
+                    self.done_file,
+                    orca_log,
+                ],
+                env=env,
+                stdout=log,
+                stderr=log,
+            )
         self.speech.wait("Orca to speak", 0, lambda said: said, seconds=90)
 
     def _configure_speech(self):

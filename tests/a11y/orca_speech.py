@@ -23,10 +23,20 @@ import re
 import subprocess
 import sys
 
-from atspi_play import (Burst, Client, Failure, check, marks, private_desktop, start_game,
-                        wait_for)
-from board_reasoning import (CORNERS, OUTCOMES, ending_words, free, leaves_computer_a_line,
-                             line_of, new_cells, placed, safe_move, turn_words, winning_move)
+from atspi_play import Burst, Client, Failure, check, marks, private_desktop, start_game, wait_for
+from board_reasoning import (
+    CORNERS,
+    OUTCOMES,
+    ending_words,
+    free,
+    leaves_computer_a_line,
+    line_of,
+    new_cells,
+    placed,
+    safe_move,
+    turn_words,
+    winning_move,
+)
 from orca_session import Orca
 
 MAX_GAMES = 14  # the computer's random answers give a forced win in about one game in two
@@ -103,12 +113,14 @@ class Player:
             if now != before and self.heard(mark, "notification " + turn_words(cell, before, now)):
                 return now
             return before[cell] == "O" and self.heard(mark, refusal) and before
+
         result = wait_for(f"the command on {cell} ({hands}) to be told", outcome)
         if not isinstance(result, dict):
             return self.ending(cell, before, mark, hands, result)
         self.check_one_turn(cell, before, result)
-        self.notices.append(refusal if result == before else
-                            "notification " + turn_words(cell, before, result))
+        self.notices.append(
+            refusal if result == before else "notification " + turn_words(cell, before, result)
+        )
         self.board = result
         print(f"  {hands:5} {cell}: {self.notices[-1][len('notification '):]}")
         return None
@@ -118,8 +130,10 @@ class Player:
         """At most the player's X on `cell` and one O; a turn that ends no game has its O."""
         added_x, added_o = new_cells(before, after, "X"), new_cells(before, after, "O")
         answered = ending or after == before or len(added_o) == 1
-        check(added_x in ([], [cell]) and len(added_o) <= 1 and answered,
-              f"one command on {cell} made {before} into {after}")
+        check(
+            added_x in ([], [cell]) and len(added_o) <= 1 and answered,
+            f"one command on {cell} made {before} into {after}",
+        )
 
     def ending(self, cell, before, mark, hands, box):
         texts = [node.get_name() for node in self.client.descendants(box)]
@@ -139,11 +153,18 @@ class Player:
         mark = self.speech.mark()
         subprocess.run(["xdotool", "key", "Return"], env=self.orca.env, check=True)
         # Which comes first is Orca's: the notification, or the window coming back.
-        self.speech.wait("the new game and the board's short introduction", mark,
-                         lambda said: NEW_GAME in said and SHORT_INTRODUCTION in said)
+        self.speech.wait(
+            "the new game and the board's short introduction",
+            mark,
+            lambda said: NEW_GAME in said and SHORT_INTRODUCTION in said,
+        )
         self.notices.append(NEW_GAME)
-        self.board = wait_for("an empty board", lambda: (lambda m: m if set(
-            m.values()) == {"vide"} else None)(marks(self.client, self.frame)))
+        self.board = wait_for(
+            "an empty board",
+            lambda: (lambda m: m if set(m.values()) == {"vide"} else None)(
+                marks(self.client, self.frame)
+            ),
+        )
         return outcome
 
     def quick_pair(self, first, second):
@@ -152,14 +173,22 @@ class Player:
         mark = self.speech.mark()
         self.burst.press([self.node(first), self.node(second)])
         pattern = re.compile(r"notification Vous jouez ([abc][123])\. L'ordi joue ([abc][123])\.")
-        said = self.speech.wait("both turns to be told", mark, lambda said: (lambda found: len(
-            found) >= 2 and found)([m for m in said if pattern.fullmatch(m)]))
+        said = self.speech.wait(
+            "both turns to be told",
+            mark,
+            lambda said: (lambda found: len(found) >= 2 and found)(
+                [m for m in said if pattern.fullmatch(m)]
+            ),
+        )
         after = marks(self.client, self.frame)
         turns = [pattern.fullmatch(m).groups() for m in said]
-        check(len(turns) == 2 and [t[0] for t in turns] == [first, second]
-              and sorted(t[1] for t in turns) == sorted(new_cells(before, after, "O"))
-              and new_cells(before, after, "X") == sorted([first, second]),
-              f"two quick turns on {first} and {second} were told as {said}, board {after}")
+        check(
+            len(turns) == 2
+            and [t[0] for t in turns] == [first, second]
+            and sorted(t[1] for t in turns) == sorted(new_cells(before, after, "O"))
+            and new_cells(before, after, "X") == sorted([first, second]),
+            f"two quick turns on {first} and {second} were told as {said}, board {after}",
+        )
         self.notices += said
         self.board = after
         self.last = second
@@ -185,8 +214,13 @@ def play_game(player, number, seen):
         player.command(o)  # refused, with Orca racing: one refusal
     else:
         # Not the cell of the last command, which would be taken for a repeat of it.
-        player.command(next(cell for cell in CORNERS[number % 4:] + CORNERS[:number % 4]
-                            if cell != player.last))
+        player.command(
+            next(
+                cell
+                for cell in CORNERS[number % 4 :] + CORNERS[: number % 4]
+                if cell != player.last
+            )
+        )
     wanted = [kind for kind in ("win", "loss", "draw") if kind not in seen]
     plan = "win" if "win" in wanted and winning_move(player.board) else (wanted + ["loss"])[0]
     if plan == "win" and not winning_move(player.board):
@@ -210,12 +244,17 @@ def read_information(player):
     sentences, then the board window's short introduction again."""
     mark = player.speech.mark()
     player.client.press(player.client.button(player.frame, "Infos"))
-    said = player.speech.wait("the information window", mark, lambda said: (lambda found: found)(
-        [m for m in said if m.startswith(ABOUT_SENTENCES[0])]))
+    said = player.speech.wait(
+        "the information window",
+        mark,
+        lambda said: (lambda found: found)([m for m in said if m.startswith(ABOUT_SENTENCES[0])]),
+    )
     for sentence in ABOUT_SENTENCES:
         check(sentence in said[0], f"the information is read as {said}, without {sentence!r}")
-    about = wait_for("the window \"Infos\"",
-                     lambda: player.client.window([player.client.Atspi.Role.FRAME], "Infos"))
+    about = wait_for(
+        'the window "Infos"',
+        lambda: player.client.window([player.client.Atspi.Role.FRAME], "Infos"),
+    )
     mark = player.speech.mark()
     player.client.press(player.client.button(about, "ok"))
     player.speech.wait("the board window again", mark, lambda said: SHORT_INTRODUCTION in said)
@@ -223,8 +262,9 @@ def read_information(player):
 
 def play(client, game, orca, quote):
     client.find_application(game.pid)
-    frame = wait_for("the frame \"Trimorra\"",
-                     lambda: client.window([client.Atspi.Role.FRAME], "Trimorra"))
+    frame = wait_for(
+        'the frame "Trimorra"', lambda: client.window([client.Atspi.Role.FRAME], "Trimorra")
+    )
     orca.speech.wait("Orca to present the game", 0, lambda said: "Quitter push button." in said)
     player = Player(client, orca, frame, Burst(game.pid))
     seen = []
@@ -237,29 +277,38 @@ def play(client, game, orca, quote):
         if quote:
             print("\n".join("    " + m for m in orca.speech.since(start)))
     check(set(seen) == set(OUTCOMES), f"in {MAX_GAMES} games only these endings came: {seen}")
-    check(("taken up silently", "slow") in [(t, h) for _, t, h, _ in player.endings],
-          "no box was taken up silently: the slow hands did not bring Orca to it")
+    check(
+        ("taken up silently", "slow") in [(t, h) for _, t, h, _ in player.endings],
+        "no box was taken up silently: the slow hands did not bring Orca to it",
+    )
     read_information(player)
 
     said = orca.speech.messages()
     notices = [m for m in said if m.startswith("notification ")]
-    check(notices == player.notices, "the notifications said differ from those played:\n"
-          + "\n".join(f"  {a!r} / {b!r}" for a, b in zip(notices, player.notices)))
+    check(
+        notices == player.notices,
+        "the notifications said differ from those played:\n"
+        + "\n".join(f"  {a!r} / {b!r}" for a, b in zip(notices, player.notices)),
+    )
     for words in {w for *_, w in player.endings}:
         times = [w for *_, w in player.endings].count(words)
         check(said.count(words) == times, f"{words!r} said {said.count(words)} times, not {times}")
     whole = [m for m in said if m.startswith(WHOLE_DESCRIPTION)]
     check(len(whole) == 1, f"the board's whole description said {len(whole)} times")
-    check(said.count(SHORT_INTRODUCTION) == len(player.endings) + 1,
-          f"the short introduction said {said.count(SHORT_INTRODUCTION)} times")
-    print(f"{player.commands} commands, {len(player.endings)} endings: "
-          + ", ".join(f"{o} ({h} hands, the box {t})" for o, t, h, _ in player.endings))
+    check(
+        said.count(SHORT_INTRODUCTION) == len(player.endings) + 1,
+        f"the short introduction said {said.count(SHORT_INTRODUCTION)} times",
+    )
+    print(
+        f"{player.commands} commands, {len(player.endings)} endings: "
+        + ", ".join(f"{o} ({h} hands, the box {t})" for o, t, h, _ in player.endings)
+    )
 
     player.client.press(player.client.button(frame, "Quitter"))
     try:
         status = game.wait(60)
     except subprocess.TimeoutExpired:
-        raise Failure("the game did not end on \"Quitter\"") from None
+        raise Failure('the game did not end on "Quitter"') from None
     check(status == 0, f"the game ended with status {status}")
 
 
@@ -270,8 +319,10 @@ def report(failure, orca, logs):
     for name, path in logs.items():
         try:
             with open(path, errors="replace") as log:
-                print(f"--- {name}, last lines ---\n" + "".join(log.readlines()[-20:]),
-                      file=sys.stderr)
+                print(
+                    f"--- {name}, last lines ---\n" + "".join(log.readlines()[-20:]),
+                    file=sys.stderr,
+                )
         except FileNotFoundError:
             pass
 
@@ -284,7 +335,7 @@ def main():
     if "--orca-log" in args:
         at = args.index("--orca-log")
         orca_log = args[at + 1]
-        del args[at:at + 2]
+        del args[at : at + 2]
     if len(args) != 1:
         print(__doc__, file=sys.stderr)
         return 2

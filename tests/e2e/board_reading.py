@@ -10,33 +10,21 @@ import os
 
 from PIL import Image
 
-COLUMNS_X = (8, 112, 216)
-ROWS_Y = (8, 104, 200)
-X_SHIFT = 8  # the X picture sits 8 px right of its cell; the O picture at the cell itself
-PICTURE_SIZE = (96, 90)
-VERTICAL_LINES_X = (112, 216)
-HORIZONTAL_LINES_Y = (104, 200)
+from game_windows import (
+    CELLS,
+    HORIZONTAL_LINES_Y,
+    MAIN_SIZE,
+    PICTURE_SIZE,
+    VERTICAL_LINES_X,
+    X_SHIFT,
+    cell_origin,
+)
+
 LINE_BAND = 3  # px on each side of a line's coordinate that a 3 px pen may cover
 SAME = 16  # largest per-channel difference for "the same colour"
 DISTINCT = 64  # smallest difference between two looks for a telling pixel
 DECISIVE = 0.95  # share of telling pixels that settles a verdict
 LOOKS = ".XO"  # empty, X, O
-
-CELLS = tuple(row + col for row in "abc" for col in "123")
-
-
-def cell_origin(cell):
-    return COLUMNS_X["123".index(cell[1])], ROWS_Y["abc".index(cell[0])]
-
-
-def cell_index(cell):
-    """Where the cell stands in the board's text with the row separators taken out."""
-    return CELLS.index(cell)
-
-
-def cell_centre(cell):
-    x, y = cell_origin(cell)
-    return x + 52, y + 48
 
 
 def _load(assets, name, mode):
@@ -49,8 +37,9 @@ def _difference(a, b):
 
 
 def _under_a_line(x, y):
-    return (any(abs(x - lx) <= LINE_BAND for lx in VERTICAL_LINES_X)
-            or any(abs(y - ly) <= LINE_BAND for ly in HORIZONTAL_LINES_Y))
+    return any(abs(x - lx) <= LINE_BAND for lx in VERTICAL_LINES_X) or any(
+        abs(y - ly) <= LINE_BAND for ly in HORIZONTAL_LINES_Y
+    )
 
 
 class BoardPictures:
@@ -95,12 +84,14 @@ class BoardPictures:
         clear = [look for look, share in shares.items() if share >= DECISIVE]
         if len(clear) == 1:
             return clear[0]
-        return f"{cell} unclear: " + ", ".join(f"{s:.0%} like {l!r}" for l, s in shares.items())
+        return f"{cell} unclear: " + ", ".join(
+            f"{share:.0%} like {look!r}" for look, share in shares.items()
+        )
 
     def read(self, shot):
         """The board as text, rows a to c: "X.O/.X./..O", with '?' where the picture is unclear;
         and the notes on every unclear cell."""
-        assert shot.size == (327, 339), f"screenshot of {shot.size}, not of the client area"
+        assert shot.size == MAIN_SIZE, f"screenshot of {shot.size}, not of the client area"
         text, notes = "", []
         for cell in CELLS:
             verdict = self.judge(shot, cell)

@@ -1,7 +1,7 @@
 """Playing the board until the game ends, for the tests that look at the ending box."""
 
-from board_reading import cell_centre
-from xsession import MAIN_TITLE, wait_until
+from game_windows import CELLS, cell_centre
+from game_session import MAIN_TITLE, wait_until
 
 
 def announcement(test):
@@ -13,8 +13,7 @@ def play_until_announced(test):
     """Clicks the first free cell until a message box is up, and returns its window."""
     board = test.board_when(lambda text: "?" not in text, "a readable board")
     for _ in range(9):
-        cell = "abc"[board.replace("/", "").index(".") // 3] + \
-            "123"[board.replace("/", "").index(".") % 3]
+        cell = CELLS[board.replace("/", "").index(".")]
         before = board
         test.session.click(test.main, *cell_centre(cell))
 
@@ -23,8 +22,7 @@ def play_until_announced(test):
             if box:
                 return box
             text = test.pictures.read(test.session.grab(test.main))[0]
-            moved = "?" not in text and text != before and \
-                text.count("X") == text.count("O")
+            moved = "?" not in text and text != before and text.count("X") == text.count("O")
             return moved and text
 
         result = wait_until(answered, f"an answer to {cell}")

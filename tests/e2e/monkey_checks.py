@@ -6,10 +6,9 @@ import time
 from dataclasses import dataclass, field
 
 from board_reading import BoardPictures
-from game_windows import SECONDARIES
-from xsession import DEADLINE, MAIN_TITLE, Tools, wait_until
+from game_windows import MAIN_SIZE, SECONDARIES
+from game_session import DEADLINE, MAIN_TITLE, Tools, wait_until
 
-MAIN_SIZE = (327, 339)
 EMPTY_BOARD = ".../.../..."
 # The sanitizer build takes its time over a first showing of a window, the more so with every
 # core of the machine busy; an answer later than this is a hang, not a slow machine.
@@ -18,8 +17,13 @@ STABLE_GAP = 0.03  # s between two looks that must agree before the screen count
 # Every n-th telling pixel of each look is enough to tell the three apart, and keeps a reading
 # of the board short beside the game's answer.
 TELLING_STEP = 7
-SANITIZER_MARKS = ("AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer",
-                   "runtime error:", "SUMMARY: ")
+SANITIZER_MARKS = (
+    "AddressSanitizer",
+    "LeakSanitizer",
+    "UndefinedBehaviorSanitizer",
+    "runtime error:",
+    "SUMMARY: ",
+)
 
 
 class Finding(AssertionError):
@@ -29,6 +33,7 @@ class Finding(AssertionError):
 @dataclass
 class Look:
     """The game's viewable windows at one moment."""
+
     main: object = None
     box: object = None
     secondaries: dict = field(default_factory=dict)  # title -> window
@@ -86,9 +91,13 @@ def settled_look(game):
 
 def ping(session, window):
     """'answered', 'gone' or 'silent': whether the game answered a ping within the bound."""
-    done = subprocess.run([Tools.ping, str(window.id), str(ANSWER_BOUND_MS)],
-                          env=session.environment(), capture_output=True, text=True,
-                          timeout=ANSWER_BOUND_MS / 1000 + DEADLINE)
+    done = subprocess.run(
+        [Tools.ping, str(window.id), str(ANSWER_BOUND_MS)],
+        env=session.environment(),
+        capture_output=True,
+        text=True,
+        timeout=ANSWER_BOUND_MS / 1000 + DEADLINE,
+    )
     return {0: "answered", 2: "gone"}.get(done.returncode, "silent")
 
 
@@ -103,7 +112,7 @@ def check_exit(session, game):
     found = sanitizer_lines(log)
     if found:
         start = log.index(found[0])
-        raise Finding("sanitizer report:\n" + log[start:start + 6000])
+        raise Finding("sanitizer report:\n" + log[start : start + 6000])
     if status != 0:
         raise Finding(f"the game ended with status {status}:\n{log[-3000:]}")
     wait_until(lambda: not game.windows(viewable=False), "the ended game's windows to go")

@@ -7,8 +7,7 @@ rightly open the next game).
 
 from dataclasses import dataclass
 
-from board_reading import cell_centre, CELLS
-from game_windows import QUIT_BUTTON, SECONDARIES
+from game_windows import CELLS, QUIT_BUTTON, SECONDARIES, cell_centre
 
 SCREEN = (1024, 768)
 AROUND = 30  # px around a client area that clicks may also land on
@@ -33,8 +32,10 @@ class Sent:
 
 
 def ok_of(box):
-    return (box.x + box.width - OK_FROM_BOTTOM_RIGHT[0],
-            box.y + box.height - OK_FROM_BOTTOM_RIGHT[1])
+    return (
+        box.x + box.width - OK_FROM_BOTTOM_RIGHT[0],
+        box.y + box.height - OK_FROM_BOTTOM_RIGHT[1],
+    )
 
 
 class Hands:
@@ -53,15 +54,20 @@ class Hands:
             x = rng.randint(window.x - AROUND, window.x + window.width + AROUND)
             y = rng.randint(window.y - AROUND, window.y + window.height + AROUND)
             on_title = window.y - TITLE_BAR <= y < window.y
-            if on_title and not (window.x + TITLE_BAR_KEEP_OUT[0] <= x
-                                 <= window.x + window.width - TITLE_BAR_KEEP_OUT[1]):
+            if on_title and not (
+                window.x + TITLE_BAR_KEEP_OUT[0]
+                <= x
+                <= window.x + window.width - TITLE_BAR_KEEP_OUT[1]
+            ):
                 continue
             return min(max(x, 0), SCREEN[0] - 1), min(max(y, 0), SCREEN[1] - 1)
 
     def click_around(self, windows):
         window = self.rng.choice(windows)
         x, y = self.point_around(window)
-        inside = window.x <= x < window.x + window.width and window.y <= y < window.y + window.height
+        inside = (
+            window.x <= x < window.x + window.width and window.y <= y < window.y + window.height
+        )
         # The right button only inside, where it reaches the game rather than the desktop's menu.
         button = 3 if inside and self.rng.random() < 0.2 else 1
         self.xdotool("mousemove", x, y, "click", button)

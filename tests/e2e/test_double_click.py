@@ -8,9 +8,9 @@ Written once, run under each window manager the test list names."""
 import sys
 import time
 
-import xsession
-from board_reading import CELLS, cell_centre, cell_index
-from xsession import MAIN_TITLE, GameTestCase, Tools, Window, wait_until
+import game_session
+from game_windows import CELLS, cell_centre, cell_index
+from game_session import MAIN_TITLE, GameTestCase, Tools, Window, wait_until
 
 # Qt's double-click interval when the desktop sets none, as under openbox here.
 DOUBLE_CLICK_SECONDS = 0.4
@@ -54,16 +54,30 @@ class DoubleClickOnOkTest(GameTestCase):
                 self.start_game()
                 box = self.play_until_a_box()
                 x, y = box.width - OK_FROM_BOTTOM_RIGHT[0], box.height - OK_FROM_BOTTOM_RIGHT[1]
-                self.session.run("xdotool", "mousemove", "--window", str(box.id), str(x), str(y),
-                                 "click", "--repeat", "2", "--delay", str(delay_ms), "1")
+                self.session.run(
+                    "xdotool",
+                    "mousemove",
+                    "--window",
+                    str(box.id),
+                    str(x),
+                    str(y),
+                    "click",
+                    "--repeat",
+                    "2",
+                    "--delay",
+                    str(delay_ms),
+                    "1",
+                )
                 wait_until(lambda: len(self.game.windows(MAIN_TITLE)) == 1, "the box to close")
                 # Whatever the second click did is on the board before the next click is taken.
                 time.sleep(DOUBLE_CLICK_SECONDS + 0.2)
                 cell_under_ok = self.cell_at(box.x + x, box.y + y)
                 follow = "a1" if cell_under_ok != "a1" else "c1"
                 self.session.click(self.main, *cell_centre(follow))
-                board = self.board_when(lambda text: "O" in text or "?" in text,
-                                        "the answer to the click after the double click")
+                board = self.board_when(
+                    lambda text: "O" in text or "?" in text,
+                    "the answer to the click after the double click",
+                )
                 marks = board.replace("/", "")
                 self.assertEqual(marks.count("X"), 1, f"{board}: OK over {cell_under_ok}")
                 self.assertEqual(marks[cell_index(follow)], "X", board)
@@ -77,21 +91,39 @@ class DoubleClickOnOkTest(GameTestCase):
                 box = self.play_until_a_box()
                 ok = (box.width - OK_FROM_BOTTOM_RIGHT[0], box.height - OK_FROM_BOTTOM_RIGHT[1])
                 move = cell_centre(QUICK_MOVE)
-                away = (self.main.x + move[0] - box.x - ok[0],
-                        self.main.y + move[1] - box.y - ok[1])
+                away = (
+                    self.main.x + move[0] - box.x - ok[0],
+                    self.main.y + move[1] - box.y - ok[1],
+                )
                 measured("a1 from OK, px", away)
                 self.assertGreater(abs(away[0]) + abs(away[1]), 100, "a1 lies close to OK")
                 # One xdotool run, so that nothing but the sleep lies between the two clicks
                 # (xdotool waits its click delay after the last click too, unless told 0).
-                self.session.run("xdotool", "mousemove", "--window", str(box.id), *map(str, ok),
-                                 "click", "--delay", "0", "1", "sleep", f"{delay_ms / 1000:.3f}",
-                                 "mousemove", "--window", str(self.main.id), *map(str, move),
-                                 "click", "1")
+                self.session.run(
+                    "xdotool",
+                    "mousemove",
+                    "--window",
+                    str(box.id),
+                    *map(str, ok),
+                    "click",
+                    "--delay",
+                    "0",
+                    "1",
+                    "sleep",
+                    f"{delay_ms / 1000:.3f}",
+                    "mousemove",
+                    "--window",
+                    str(self.main.id),
+                    *map(str, move),
+                    "click",
+                    "1",
+                )
                 wait_until(lambda: not self.box(), "the box to close")
                 try:
                     board = self.board_when(
                         lambda text: text.replace("/", "")[cell_index(QUICK_MOVE)] == "X",
-                        f"the X on {QUICK_MOVE}")
+                        f"the X on {QUICK_MOVE}",
+                    )
                     measured(f"move on {QUICK_MOVE} {delay_ms} ms after OK plays", "yes")
                 except AssertionError:
                     measured(f"move on {QUICK_MOVE} {delay_ms} ms after OK plays", "no")
@@ -111,4 +143,4 @@ class DoubleClickOnOkTest(GameTestCase):
 
 
 if __name__ == "__main__":
-    xsession.main()
+    game_session.main()

@@ -1,10 +1,10 @@
 """The main window of the real game under openbox: its title, where it stands, its fixed size,
 a click on the board, and the quit button."""
 
-import xsession
-from board_reading import cell_centre, cell_index
-from game_windows import QUIT_BUTTON
-from xsession import MAIN_TITLE, GameTestCase
+import game_session
+from game_windows import MAIN_GEOMETRY, MAIN_SIZE, QUIT_BUTTON, cell_centre, cell_index
+from game_session import MAIN_TITLE, GameTestCase
+
 EMPTY_BOARD = ".../.../..."
 
 
@@ -15,12 +15,13 @@ class MainWindowTest(GameTestCase):
         self.assertEqual(props["wm_name"], [MAIN_TITLE])
 
     def test_client_area_stands_where_requested(self):
-        self.assertEqual(self.main.geometry, (273, 146, 327, 339))
+        self.assertEqual(self.main.geometry, MAIN_GEOMETRY)
 
     def test_window_cannot_be_resized(self):
         props = self.session.props(self.main)
-        self.assertEqual(props.get("min"), ["327", "339"])
-        self.assertEqual(props.get("max"), ["327", "339"])
+        size = [str(side) for side in MAIN_SIZE]
+        self.assertEqual(props.get("min"), size)
+        self.assertEqual(props.get("max"), size)
 
     def test_a_click_on_a_cell_shows_an_x_there_and_one_o_elsewhere(self):
         # One cell of each row and of each column.
@@ -29,8 +30,9 @@ class MainWindowTest(GameTestCase):
                 self.start_game()
                 self.board_when(lambda text: text == EMPTY_BOARD, "an empty board at start")
                 self.session.click(self.main, *cell_centre(cell))
-                board = self.board_when(lambda text: "O" in text or "?" in text,
-                                        "the computer's answer")
+                board = self.board_when(
+                    lambda text: "O" in text or "?" in text, "the computer's answer"
+                )
                 marks = board.replace("/", "")
                 self.assertNotIn("?", board)
                 self.assertEqual(marks[cell_index(cell)], "X", board)
@@ -43,4 +45,4 @@ class MainWindowTest(GameTestCase):
 
 
 if __name__ == "__main__":
-    xsession.main()
+    game_session.main()

@@ -21,12 +21,11 @@ import sys
 import time
 import unittest
 
-import xsession
-from game_windows import SECONDARIES
-from monkey_checks import (EMPTY_BOARD, BoardReader, Finding, check_exit, ping,
-                           settled_look)
+import game_session
+from game_windows import CELL_SIZE, SECONDARIES, cell_origin
+from monkey_checks import EMPTY_BOARD, BoardReader, Finding, check_exit, ping, settled_look
 from monkey_input import Hands, Sent, ok_of, secondary_named
-from xsession import DEADLINE, MAIN_TITLE, Tools, XSession
+from game_session import DEADLINE, MAIN_TITLE, GameSession, Tools
 
 SECONDS = float(os.environ.get("TRIMORRA_MONKEY_SECONDS", "60"))
 SEED = int(os.environ.get("TRIMORRA_MONKEY_SEED") or random.SystemRandom().randrange(10**9))
@@ -64,29 +63,38 @@ class Monkey:
         windows, hands, rng = look.windows(), self.hands, self.rng
         if look.box:
             ok = ok_of(look.box)
-            return rng.choices((
-                lambda: hands.xdotool("mousemove", *ok, "click", 1) or Sent("click OK", 1),
-                lambda: hands.double_click(*ok, "OK"),
-                lambda: hands.burst(windows),
-                lambda: hands.key([look.box]),
-                lambda: hands.click_around(windows),
-            ), (10, 6, 6, 8, 4))[0]()
+            return rng.choices(
+                (
+                    lambda: hands.xdotool("mousemove", *ok, "click", 1) or Sent("click OK", 1),
+                    lambda: hands.double_click(*ok, "OK"),
+                    lambda: hands.burst(windows),
+                    lambda: hands.key([look.box]),
+                    lambda: hands.click_around(windows),
+                ),
+                (10, 6, 6, 8, 4),
+            )[0]()
         shown = list(look.secondaries.values())
-        choices = [(lambda: hands.click_cell(self.main), 40),
-                   (lambda: hands.click_around(windows), 15),
-                   (lambda: hands.key(windows), 12),
-                   (lambda: hands.press_button(self.main, rng.choice(SECONDARIES)), 8),
-                   (lambda: hands.double_click(*self.cell_on_screen(), "a cell"), 3),
-                   (lambda: hands.press_button(self.main), 1)]
+        choices = [
+            (lambda: hands.click_cell(self.main), 40),
+            (lambda: hands.click_around(windows), 15),
+            (lambda: hands.key(windows), 12),
+            (lambda: hands.press_button(self.main, rng.choice(SECONDARIES)), 8),
+            (lambda: hands.double_click(*self.cell_on_screen(), "a cell"), 3),
+            (lambda: hands.press_button(self.main), 1),
+        ]
         if shown:
             window = rng.choice(shown)
-            choices += [(lambda: hands.move(window), 5),
-                        (lambda: hands.close(window, secondary_named(window.name)), 5)]
+            choices += [
+                (lambda: hands.move(window), 5),
+                (lambda: hands.close(window, secondary_named(window.name)), 5),
+            ]
         actions, weights = zip(*choices)
         return rng.choices(actions, weights)[0]()
 
     def cell_on_screen(self):
-        x, y = self.rng.randint(8, 320), self.rng.randint(8, 296)
+        (left, top), (right, bottom) = cell_origin("a1"), cell_origin("c3")
+        x = self.rng.randint(left, right + CELL_SIZE[0] - 1)
+        y = self.rng.randint(top, bottom + CELL_SIZE[1] - 1)
         return self.main.x + x, self.main.y + y
 
     def settle(self):
@@ -141,8 +149,9 @@ class Monkey:
             # X reuses the ids of destroyed windows: an ending is a box where none was.
             self.figures["endings"] += not before.box or before.box.id != after.box.id
         elif before.box and sent.single:
-            self.expect_board(lambda text: text == EMPTY_BOARD,
-                              "an empty board after the ending was dismissed")
+            self.expect_board(
+                lambda text: text == EMPTY_BOARD, "an empty board after the ending was dismissed"
+            )
             self.figures["dismissals checked"] += 1
         elif after.main and (sent.what.startswith("click near") or self.rng.random() < 0.2):
             self.expect_board(lambda text: "?" not in text, "every cell clear, never both marks")
@@ -161,9 +170,12 @@ class Monkey:
 
 class MonkeyTest(unittest.TestCase):
     def test_random_input_leaves_the_game_sound(self):
-        print(f"monkey: seed {SEED}, {SECONDS:g} s (TRIMORRA_MONKEY_SEED={SEED} replays it)",
-              file=sys.stderr, flush=True)
-        session = XSession()
+        print(
+            f"monkey: seed {SEED}, {SECONDS:g} s (TRIMORRA_MONKEY_SEED={SEED} replays it)",
+            file=sys.stderr,
+            flush=True,
+        )
+        session = GameSession()
         monkey = Monkey(session, SEED)
         start = time.monotonic()
         found = None
@@ -178,8 +190,11 @@ class MonkeyTest(unittest.TestCase):
             session.stop()
             minutes = (time.monotonic() - start) / 60
             figures = ", ".join(f"{n} {what}" for what, n in sorted(monkey.figures.items()))
-            print(f"monkey: seed {SEED}, {minutes:.1f} min, "
-                  f"{figures}", file=sys.stderr, flush=True)
+            print(
+                f"monkey: seed {SEED}, {minutes:.1f} min, " f"{figures}",
+                file=sys.stderr,
+                flush=True,
+            )
         if found:
             self.fail(f"seed {SEED}: {found}\nlast actions:\n  " + "\n  ".join(monkey.history))
 
@@ -190,7 +205,7 @@ def main():
     args, rest = parser.parse_known_args()
     Tools.ping = args.ping
     sys.argv[1:] = rest
-    xsession.main()
+    game_session.main()
 
 
 if __name__ == "__main__":

@@ -7,15 +7,16 @@ import resource
 import subprocess
 import unittest
 
-import xsession
-from xsession import FOREIGN_VARIABLES, Tools, die_with_parent
+import game_session
+from game_session import FOREIGN_VARIABLES, Tools, die_with_parent
 
 
 def unused_display():
     """A display number that no X server on this machine holds."""
     for number in range(987, 1100):
-        if not os.path.exists(f"/tmp/.X{number}-lock") and \
-                not os.path.exists(f"/tmp/.X11-unix/X{number}"):
+        if not os.path.exists(f"/tmp/.X{number}-lock") and not os.path.exists(
+            f"/tmp/.X11-unix/X{number}"
+        ):
             return f":{number}"
     raise AssertionError("no free display number")
 
@@ -28,19 +29,26 @@ def no_core_and_die_with_parent():
 
 class NoDisplayTest(unittest.TestCase):
     def run_game(self, **display):
-        env = {k: v for k, v in os.environ.items()
-               if k not in FOREIGN_VARIABLES and k != "DISPLAY"}
+        env = {k: v for k, v in os.environ.items() if k not in FOREIGN_VARIABLES and k != "DISPLAY"}
         env.update(display)
-        return subprocess.run([Tools.game], env=env, stdin=subprocess.DEVNULL,
-                              capture_output=True, text=True, timeout=30,
-                              preexec_fn=no_core_and_die_with_parent)
+        return subprocess.run(
+            [Tools.game],
+            env=env,
+            stdin=subprocess.DEVNULL,
+            capture_output=True,
+            text=True,
+            timeout=30,
+            preexec_fn=no_core_and_die_with_parent,
+        )
 
     def test_fails_with_one_line_on_stderr(self):
         cases = (
             ("no display at all", {}),
             ("a display that does not exist", {"DISPLAY": unused_display()}),
-            ("xcb chosen, its display does not exist",
-             {"QT_QPA_PLATFORM": "xcb", "DISPLAY": unused_display()}),
+            (
+                "xcb chosen, its display does not exist",
+                {"QT_QPA_PLATFORM": "xcb", "DISPLAY": unused_display()},
+            ),
         )
         for name, display in cases:
             with self.subTest(name):
@@ -54,8 +62,10 @@ class NoDisplayTest(unittest.TestCase):
     def test_unknown_platform_shows_qts_message(self):
         cases = (
             ("no display besides", {"QT_QPA_PLATFORM": "nosuch"}),
-            ("beside a display that does not exist",
-             {"QT_QPA_PLATFORM": "nosuch", "DISPLAY": unused_display()}),
+            (
+                "beside a display that does not exist",
+                {"QT_QPA_PLATFORM": "nosuch", "DISPLAY": unused_display()},
+            ),
         )
         for name, display in cases:
             with self.subTest(name):
@@ -69,4 +79,4 @@ class NoDisplayTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    xsession.main()
+    game_session.main()

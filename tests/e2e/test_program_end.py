@@ -1,9 +1,9 @@
 """The game's end with the help window about: the quit button and the main window's close box
 end the process with status 0, and no window of it stays on the screen."""
 
-import xsession
+import game_session
 from game_windows import HELP, QUIT_BUTTON
-from xsession import GameTestCase, wait_until
+from game_session import GameTestCase, wait_until
 
 # name, how the player ends the game, the help window at that moment
 ENDINGS = (
@@ -38,4 +38,4 @@ class ProgramEndTest(GameTestCase):
 
 
 if __name__ == "__main__":
-    xsession.main()
+    game_session.main()

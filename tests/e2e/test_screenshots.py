@@ -21,15 +21,22 @@ PICTURES = sorted(f"{name}{suffix}.png" for name in NAMES for suffix in ("", "@2
 class ScreenshotsTest(unittest.TestCase):
     def test_the_tool_gives_the_committed_pictures(self):
         shutil.rmtree(SCRATCH_DIR, ignore_errors=True)
-        done = subprocess.run([os.path.join(ROOT, "tools", "screenshots"), BUILD_DIR,
-                               "--out", SCRATCH_DIR], capture_output=True, text=True,
-                              timeout=600)
+        done = subprocess.run(
+            [os.path.join(ROOT, "tools", "screenshots"), BUILD_DIR, "--out", SCRATCH_DIR],
+            capture_output=True,
+            text=True,
+            timeout=600,
+        )
         self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
         self.assertEqual(sorted(os.listdir(SCRATCH_DIR)), PICTURES)
         self.assertEqual(sorted(os.listdir(COMMITTED)), PICTURES)
         _, differ, _ = filecmp.cmpfiles(SCRATCH_DIR, COMMITTED, PICTURES, shallow=False)
-        self.assertEqual(differ, [], f"docs/screenshots differ from what the game shows now "
-                                     f"({SCRATCH_DIR}); `make screenshots` makes them anew")
+        self.assertEqual(
+            differ,
+            [],
+            f"docs/screenshots differ from what the game shows now "
+            f"({SCRATCH_DIR}); `make screenshots` makes them anew",
+        )
 
     def test_the_readme_shows_every_picture(self):
         with open(os.path.join(ROOT, "README.md"), encoding="utf-8") as f:

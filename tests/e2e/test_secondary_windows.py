@@ -2,10 +2,9 @@
 shown again, and a board that stays playable. Their taskbar entries are in
 test_window_behaviour.py, which runs under every window manager."""
 
-import xsession
-from board_reading import cell_centre, cell_index
-from game_windows import HELP, INFOS, SECONDARIES
-from xsession import GameTestCase, wait_until
+import game_session
+from game_windows import HELP, INFORMATION, SECONDARIES, cell_centre, cell_index
+from game_session import GameTestCase, wait_until
 
 
 class SecondaryWindowsTest(GameTestCase):
@@ -44,11 +43,11 @@ class SecondaryWindowsTest(GameTestCase):
                 self.assertEqual(again.geometry, secondary.geometry)
 
     def test_board_plays_beside_both_windows(self):
-        infos, help_window = self.open(INFOS), self.open(HELP)
+        information, help_window = self.open(INFORMATION), self.open(HELP)
         self.play("b2")
-        self.assertEqual(self.game.windows(INFOS.title), [infos])
+        self.assertEqual(self.game.windows(INFORMATION.title), [information])
         self.assertEqual(self.game.windows(HELP.title), [help_window])
 
 
 if __name__ == "__main__":
-    xsession.main()
+    game_session.main()

@@ -11,9 +11,9 @@ import sys
 import time
 import unittest
 
-import xsession
+import game_session
 from game_windows import SECONDARIES
-from xsession import MAIN_TITLE, GameTestCase, wait_until
+from game_session import MAIN_TITLE, GameTestCase, wait_until
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
 SHOWINGS = 3
@@ -30,9 +30,11 @@ class WestonPlacesTest(GameTestCase):
         super().setUpClass()
         # The client below and the game meet on the session's bus, with accessibility on as
         # a screen reader turns it on, before the game starts.
-        os.environ.update(DBUS_SESSION_BUS_ADDRESS=cls.session.bus_address,
-                          DISPLAY=cls.session.display)
+        os.environ.update(
+            DBUS_SESSION_BUS_ADDRESS=cls.session.bus_address, DISPLAY=cls.session.display
+        )
         import atspi_play
+
         cls.atspi = atspi_play
         atspi_play.switch_accessibility_on()
         cls.client = atspi_play.Client()
@@ -40,11 +42,14 @@ class WestonPlacesTest(GameTestCase):
     def setUp(self):
         super().setUp()
         self.client.find_application(self.game.process.pid)
-        self.frame = self.atspi.wait_for("the board's frame", lambda: self.client.window(
-            [self.client.Atspi.Role.FRAME], MAIN_TITLE))
+        self.frame = self.atspi.wait_for(
+            "the board's frame",
+            lambda: self.client.window([self.client.Atspi.Role.FRAME], MAIN_TITLE),
+        )
 
     def placed(self, title):
         """The viewable window of that title once it has stood still for SETTLE."""
+
         def still():
             first = self.game.window(title)
             time.sleep(SETTLE)
@@ -58,8 +63,10 @@ class WestonPlacesTest(GameTestCase):
         return self.placed(secondary.title)
 
     def hide(self, secondary):
-        shown = self.atspi.wait_for(secondary.title, lambda: self.client.window(
-            [self.client.Atspi.Role.FRAME], secondary.title))
+        shown = self.atspi.wait_for(
+            secondary.title,
+            lambda: self.client.window([self.client.Atspi.Role.FRAME], secondary.title),
+        )
         self.client.press(self.atspi.wait_for("its ok", lambda: self.client.button(shown, "ok")))
         wait_until(lambda: not self.game.windows(secondary.title), "the window hidden")
 
@@ -70,8 +77,11 @@ class WestonPlacesTest(GameTestCase):
                 for _ in range(SHOWINGS - 1):
                     self.hide(secondary)
                     places.append(self.show(secondary).geometry)
-                print(f"  [weston] {secondary.name} client area, shown {SHOWINGS} times: "
-                      f"{places}", file=sys.stderr)
+                print(
+                    f"  [weston] {secondary.name} client area, shown {SHOWINGS} times: "
+                    f"{places}",
+                    file=sys.stderr,
+                )
                 self.assertEqual(places, [places[0]] * SHOWINGS)
 
     def announcement(self):
@@ -86,8 +96,7 @@ class WestonPlacesTest(GameTestCase):
         return wait_until(still, "the ending's box placed")
 
     def free_cells(self):
-        return [cell for cell, (mark, _) in self.client.cells(self.frame).items()
-                if mark == "vide"]
+        return [cell for cell, (mark, _) in self.client.cells(self.frame).items() if mark == "vide"]
 
     # The box now names no owner there and is made where it is to stand, and weston maps it
     # there; but now and then (about one run in three on a busy machine) weston's shell leaves
@@ -101,16 +110,17 @@ class WestonPlacesTest(GameTestCase):
             free = self.free_cells()
             self.assertTrue(free, "the board filled without an announcement")
             self.client.press(self.client.cells(self.frame)[free[0]][1])
-            wait_until(lambda: self.announcement() or len(self.free_cells()) < len(free) - 1,
-                       f"an answer to {free[0]}")
+            wait_until(
+                lambda: self.announcement() or len(self.free_cells()) < len(free) - 1,
+                f"an answer to {free[0]}",
+            )
         box = self.placed_announcement()
         main = next(w for w in self.game.windows(MAIN_TITLE) if w.id == self.main.id)
         offset = (centre(box)[0] - centre(main)[0], centre(box)[1] - centre(main)[1])
-        print(f"  [weston] box client centre minus board client centre: {offset}",
-              file=sys.stderr)
+        print(f"  [weston] box client centre minus board client centre: {offset}", file=sys.stderr)
         self.assertLessEqual(abs(offset[0]), 1, (box.geometry, main.geometry))
         self.assertLessEqual(abs(offset[1]), 1, (box.geometry, main.geometry))
 
 
 if __name__ == "__main__":
-    xsession.main()
+    game_session.main()

@@ -9,10 +9,10 @@ Written once, run under each window manager the test list names."""
 import sys
 import time
 
-import xsession
+import game_session
 from endings import play_until_announced
-from xsession import MAIN_TITLE, GameTestCase, Tools, wait_until
-from game_windows import INFOS, MAIN_GEOMETRY, SECONDARIES
+from game_session import MAIN_TITLE, GameTestCase, Tools, wait_until
+from game_windows import INFORMATION, MAIN_GEOMETRY, SECONDARIES
 
 SKIP_TASKBAR = "_NET_WM_STATE_SKIP_TASKBAR"
 SCREEN = (0, 0, 1024, 768)
@@ -51,8 +51,11 @@ class WindowBehaviourTest(GameTestCase):
 
     def above(self, upper, lower):
         stacking = self.session.stacking()
-        return upper.id in stacking and lower.id in stacking and \
-            stacking.index(upper.id) > stacking.index(lower.id)
+        return (
+            upper.id in stacking
+            and lower.id in stacking
+            and stacking.index(upper.id) > stacking.index(lower.id)
+        )
 
     def skips_taskbar(self, window):
         return SKIP_TASKBAR in self.session.props(window)["net_wm_state"]
@@ -62,31 +65,37 @@ class WindowBehaviourTest(GameTestCase):
         try:
             wait_until(lambda: self.skips_taskbar(window) == expected, "the taskbar state")
         except AssertionError:
-            self.fail(f'"{window.name}" {when}: {SKIP_TASKBAR} should be '
-                      f'{"set" if expected else "unset"}: {self.session.props(window)}')
+            self.fail(
+                f'"{window.name}" {when}: {SKIP_TASKBAR} should be '
+                f'{"set" if expected else "unset"}: {self.session.props(window)}'
+            )
 
     def test_a_click_on_the_board_brings_it_in_front_of_the_information_window(self):
-        infos = self.open(INFOS)
-        wait_until(lambda: self.above(infos, self.main), "the information window in front")
+        information = self.open(INFORMATION)
+        wait_until(lambda: self.above(information, self.main), "the information window in front")
         try:
-            self.click_board_until_in_front_of(infos)
+            self.click_board_until_in_front_of(information)
             measured("board in front of Infos after a click", "yes")
         except AssertionError:
             measured("board in front of Infos after a click", "no")
-            self.fail(f"the information window stays over the board: "
-                      f"{self.session.props(infos)}")
-        self.assertEqual(self.session.props(infos)["transient_for"], ["0"])
+            self.fail(
+                f"the information window stays over the board: {self.session.props(information)}"
+            )
+        self.assertEqual(self.session.props(information)["transient_for"], ["0"])
 
     def click_board_until_in_front_of(self, window):
         """Clicks the board's background as the player does, without asking the window manager
         to raise it first, until the board lies over `window`. mutter on a busy machine may let
         such a click pass, as it may a drag; the click is given again, until the deadline."""
-        end = time.monotonic() + xsession.DEADLINE
+        end = time.monotonic() + game_session.DEADLINE
         while True:
             self.session.click(self.main, *BOARD_BACKGROUND, front=False)
             try:
-                wait_until(lambda: self.above(self.main, window), "the board in front",
-                           xsession.DRAG_ANSWER)
+                wait_until(
+                    lambda: self.above(self.main, window),
+                    "the board in front",
+                    game_session.DRAG_ANSWER,
+                )
                 return
             except AssertionError:
                 if time.monotonic() > end:
@@ -95,16 +104,18 @@ class WindowBehaviourTest(GameTestCase):
     def test_infos_pressed_while_shown_leaves_the_window_where_it_is_in_front(self):
         # The player moves the window, goes back to the board and presses Infos again: the one
         # window comes to the front where the player left it, and stays off the taskbar.
-        infos = self.open(INFOS)
-        self.session.drag_by_title(infos, *DRAG)
-        moved = wait_until(lambda: self.settled_away(INFOS, INFOS.geometry), "the window moved")
+        information = self.open(INFORMATION)
+        self.session.drag_by_title(information, *DRAG)
+        moved = wait_until(
+            lambda: self.settled_away(INFORMATION, INFORMATION.geometry), "the window moved"
+        )
         self.click_board_until_in_front_of(moved)
-        self.session.click(self.main, *INFOS.button, front=False)
+        self.session.click(self.main, *INFORMATION.button, front=False)
         wait_until(lambda: self.above(moved, self.main), "the information window in front")
-        after = wait_until(lambda: self.settled_away(INFOS, None), "the window settled")
+        after = wait_until(lambda: self.settled_away(INFORMATION, None), "the window settled")
         measured("Infos moved to, after a second press", (moved.geometry, after.geometry))
         self.assertEqual(after.geometry, moved.geometry)
-        self.assertEqual(len(self.game.windows(INFOS.title)), 1)
+        self.assertEqual(len(self.game.windows(INFORMATION.title)), 1)
         # The manager has taken the request for the state before the one that raised the
         # window; the state has to hold from then on.
         for _ in range(5):
@@ -115,11 +126,13 @@ class WindowBehaviourTest(GameTestCase):
         self.addCleanup(self.session.stop_panel, *self.session.start_panel(100))
         self.start_game()  # so that the game reads the new work area from its start
         area = self.session.work_area()
-        infos = self.open(INFOS)
-        self.session.drag_by_title(infos, 0, 250)
-        behind = wait_until(lambda: self.settled_away(INFOS, INFOS.geometry), "the window moved")
-        self.hide(INFOS, behind, "close box")  # its "ok" lies under the panel
-        back = self.open(INFOS)
+        information = self.open(INFORMATION)
+        self.session.drag_by_title(information, 0, 250)
+        behind = wait_until(
+            lambda: self.settled_away(INFORMATION, INFORMATION.geometry), "the window moved"
+        )
+        self.hide(INFORMATION, behind, "close box")  # its "ok" lies under the panel
+        back = self.open(INFORMATION)
         frame = wait_until(lambda: self.session.frame(back), "the frame extents")
         measured("work area; Infos left at; its frame shown again", (area, behind.geometry, frame))
         self.assertLessEqual(frame[1] + frame[3], area[1] + area[3], (area, frame))
@@ -132,8 +145,10 @@ class WindowBehaviourTest(GameTestCase):
             with self.subTest(window=secondary.name):
                 window = self.open(secondary)
                 time.sleep(SETTLE)  # for the figure below only; the check waits by itself
-                measured(f"{secondary.name} _NET_WM_STATE",
-                         " ".join(self.session.props(window)["net_wm_state"]) or "-")
+                measured(
+                    f"{secondary.name} _NET_WM_STATE",
+                    " ".join(self.session.props(window)["net_wm_state"]) or "-",
+                )
                 self.assert_skips_taskbar(window, secondary.skips_taskbar, "first shown")
                 self.hide(secondary, window, "ok")
                 window = self.open(secondary)
@@ -158,12 +173,15 @@ class WindowBehaviourTest(GameTestCase):
                 window = self.open(secondary)
                 for how in ("ok", "close box"):
                     self.session.drag_by_title(window, *DRAG)
-                    moved = wait_until(lambda: self.settled_away(secondary, window.geometry),
-                                       "the window moved")
+                    moved = wait_until(
+                        lambda: self.settled_away(secondary, window.geometry), "the window moved"
+                    )
                     self.hide(secondary, moved, how)
                     window = self.open(secondary)
-                    measured(f"{secondary.name} moved to, back at after {how}",
-                             (moved.geometry, window.geometry))
+                    measured(
+                        f"{secondary.name} moved to, back at after {how}",
+                        (moved.geometry, window.geometry),
+                    )
                     self.assertEqual(window.geometry, moved.geometry, f"hidden by {how}")
 
     def settled_away(self, secondary, before):
@@ -190,12 +208,17 @@ class WindowBehaviourTest(GameTestCase):
             now = next((w for w in self.game.windows(window.name) if w.id == window.id), None)
             frame = now and self.session.frame(now)
             seen[:] = [frame] if frame else seen
-            return frame and frame[0] >= 0 and frame[1] >= 0 and \
-                frame[0] + frame[2] <= SCREEN[2] and frame[1] + frame[3] <= SCREEN[3]
+            return (
+                frame
+                and frame[0] >= 0
+                and frame[1] >= 0
+                and frame[0] + frame[2] <= SCREEN[2]
+                and frame[1] + frame[3] <= SCREEN[3]
+            )
 
         seen = []
         try:
-            wait_until(inside, f"{name}'s frame inside the screen", xsession.DEADLINE / 3)
+            wait_until(inside, f"{name}'s frame inside the screen", game_session.DEADLINE / 3)
         except AssertionError:
             pass  # the frame as last seen is checked below
         frame = seen[0] if seen else wait_until(lambda: self.session.frame(window), "the frame")
@@ -209,7 +232,7 @@ class WindowBehaviourTest(GameTestCase):
     def start_at_scale_2(self):
         self.end_game()
         self.game = self.session.launch_game(QT_SCALE_FACTOR="2")
-        self.main = self.game.window(MAIN_TITLE, deadline=3 * xsession.DEADLINE)
+        self.main = self.game.window(MAIN_TITLE, deadline=3 * game_session.DEADLINE)
 
     def test_at_scale_2_the_board_stays_on_the_screen(self):
         # 654 px wide at x 370 of 1024: a frame of one pixel a side, half a pixel at that
@@ -231,4 +254,4 @@ class WindowBehaviourTest(GameTestCase):
 
 
 if __name__ == "__main__":
-    xsession.main()
+    game_session.main()

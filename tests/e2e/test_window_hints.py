@@ -7,10 +7,10 @@ Written once, run under each window manager the test list names."""
 
 import sys
 
-import xsession
+import game_session
 from endings import play_until_announced
 from game_windows import SECONDARIES
-from xsession import DRAG_ANSWER, MAIN_TITLE, GameTestCase, Tools, wait_until
+from game_session import DRAG_ANSWER, GameTestCase, Tools, wait_until
 
 # The Motif hints' words: which words count, the functions, the decorations.
 HINTS_FUNCTIONS, HINTS_DECORATIONS = 0x1, 0x2
@@ -18,9 +18,13 @@ FUNCTION_MOVE, FUNCTION_CLOSE = 0x04, 0x20
 DECORATION_RESIZE_HANDLE, DECORATION_MINIMISE, DECORATION_MAXIMISE = 0x04, 0x20, 0x40
 # What no window of the game may be offered: its size is fixed, and it has no minimise or
 # maximise box.
-NEVER_OFFERED = ("_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_FULLSCREEN",
-                 "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
-                 "_NET_WM_ACTION_MINIMIZE")
+NEVER_OFFERED = (
+    "_NET_WM_ACTION_RESIZE",
+    "_NET_WM_ACTION_FULLSCREEN",
+    "_NET_WM_ACTION_MAXIMIZE_HORZ",
+    "_NET_WM_ACTION_MAXIMIZE_VERT",
+    "_NET_WM_ACTION_MINIMIZE",
+)
 MINIMISE = "_NET_WM_ACTION_MINIMIZE"
 FULL_SCREEN = "_NET_WM_ACTION_FULLSCREEN"
 # What a manager lists for every normal window that takes the focus, whatever the program
@@ -54,8 +58,10 @@ class WindowHintsTest(GameTestCase):
 
     def allowed_actions(self, window):
         """The actions the manager lists for the window, once it has listed any."""
-        return wait_until(lambda: self.session.props(window).get("allowed_actions"),
-                          f'the actions allowed on "{window.name}"')
+        return wait_until(
+            lambda: self.session.props(window).get("allowed_actions"),
+            f'the actions allowed on "{window.name}"',
+        )
 
     def assert_move_and_close_only(self, name, window):
         words = [int(w, 16) for w in self.session.props(window)["motif_hints"]]
@@ -64,8 +70,11 @@ class WindowHintsTest(GameTestCase):
         self.assertEqual(words[0] & HINTS_FUNCTIONS, HINTS_FUNCTIONS, words)
         self.assertEqual(words[1], FUNCTION_MOVE | FUNCTION_CLOSE, words)
         self.assertEqual(words[0] & HINTS_DECORATIONS, HINTS_DECORATIONS, words)
-        self.assertEqual(words[2] & (DECORATION_RESIZE_HANDLE | DECORATION_MINIMISE |
-                                     DECORATION_MAXIMISE), 0, words)
+        self.assertEqual(
+            words[2] & (DECORATION_RESIZE_HANDLE | DECORATION_MINIMISE | DECORATION_MAXIMISE),
+            0,
+            words,
+        )
 
     def assert_offers_nothing_more(self, name, window):
         actions = self.allowed_actions(window)
@@ -94,8 +103,10 @@ class WindowHintsTest(GameTestCase):
     def test_a_request_to_resize_leaves_each_window_its_size(self):
         # A program's request as wmctrl makes it: a move with a new size, then full screen.
         # The move in the first shows that the manager has handled it.
-        requests = {"500 x 500": lambda w: ("-e", f"0,{w.x - 20},{w.y + 10},500,500"),
-                    "full screen": lambda w: ("-b", "add,fullscreen")}
+        requests = {
+            "500 x 500": lambda w: ("-e", f"0,{w.x - 20},{w.y + 10},500,500"),
+            "full screen": lambda w: ("-b", "add,fullscreen"),
+        }
 
         def check(name, window):
             for what, request in requests.items():
@@ -108,8 +119,9 @@ class WindowHintsTest(GameTestCase):
                     now = wait_until(lambda: self.sized_as(window), "the size back", DRAG_ANSWER)
                 except AssertionError:
                     now = self.now(window)
-                measured(f"{name} before and after a request for {what}",
-                         (window.geometry, now.geometry))
+                measured(
+                    f"{name} before and after a request for {what}", (window.geometry, now.geometry)
+                )
                 self.assertEqual((now.width, now.height), (window.width, window.height), what)
                 window = now
 
@@ -126,14 +138,18 @@ class WindowHintsTest(GameTestCase):
     def sized_as(self, window):
         """The window as it stands now, when it has the size it had before; None else."""
         now = self.now(window)
-        return now if now is not None and (now.width, now.height) == \
-            (window.width, window.height) else None
+        return (
+            now
+            if now is not None and (now.width, now.height) == (window.width, window.height)
+            else None
+        )
 
     def test_the_ending_box_has_no_taskbar_entry_of_its_own(self):
         box = play_until_announced(self)
         try:
-            wait_until(lambda: SKIP_TASKBAR in self.session.props(box)["net_wm_state"],
-                       "the taskbar state")
+            wait_until(
+                lambda: SKIP_TASKBAR in self.session.props(box)["net_wm_state"], "the taskbar state"
+            )
             measured("ending box without its own taskbar entry", "yes")
         except AssertionError:
             measured("ending box without its own taskbar entry", "no")
@@ -142,4 +158,4 @@ class WindowHintsTest(GameTestCase):
 
 
 if __name__ == "__main__":
-    xsession.main()
+    game_session.main()

@@ -16,9 +16,14 @@ from x_session import FOREIGN_VARIABLES, wait_until  # noqa: E402  (the path abo
 COMMAND = os.path.join(TOOLS, "x_session.py")
 # What a user's desktop may leave in the environment, each to be cleared.
 LEFT_BY_A_DESKTOP = {
-    "WAYLAND_DISPLAY": "wayland-9", "QT_SCALE_FACTOR": "3", "QT_QPA_PLATFORM": "wayland",
-    "DBUS_SESSION_BUS_ADDRESS": "unix:path=/nowhere", "XDG_CURRENT_DESKTOP": "GNOME",
-    "QT_QPA_PLATFORMTHEME": "gtk3", "XAUTHORITY": "/nowhere", "LC_ALL": "fr_CA.UTF-8",
+    "WAYLAND_DISPLAY": "wayland-9",
+    "QT_SCALE_FACTOR": "3",
+    "QT_QPA_PLATFORM": "wayland",
+    "DBUS_SESSION_BUS_ADDRESS": "unix:path=/nowhere",
+    "XDG_CURRENT_DESKTOP": "GNOME",
+    "QT_QPA_PLATFORMTHEME": "gtk3",
+    "XAUTHORITY": "/nowhere",
+    "LC_ALL": "fr_CA.UTF-8",
     "FONTCONFIG_FILE": "/nowhere/fonts.conf",
 }
 # What the command inside reports of its desktop, one NAME=VALUE a line.
@@ -34,14 +39,20 @@ echo "locale=$LANG"
 
 
 def x_session(*args, env=None):
-    return subprocess.run([sys.executable, COMMAND, *args], capture_output=True, text=True,
-                          timeout=120, env=env)
+    return subprocess.run(
+        [sys.executable, COMMAND, *args], capture_output=True, text=True, timeout=120, env=env
+    )
 
 
 class XSessionCommandTest(unittest.TestCase):
     def test_run_hands_on_the_status_inside_a_managed_display(self):
-        done = x_session("run", "--", "sh", "-c",
-                         "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && exit 7")
+        done = x_session(
+            "run",
+            "--",
+            "sh",
+            "-c",
+            "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && exit 7",
+        )
         self.assertEqual(done.returncode, 7, done.stderr)
 
     def test_run_clears_what_would_lead_a_program_elsewhere(self):
@@ -56,8 +67,9 @@ class XSessionCommandTest(unittest.TestCase):
         self.assertTrue(seen.get("DISPLAY", "").startswith(":"), seen.get("DISPLAY"))
 
     def test_run_gives_a_desktop_of_the_sessions_own(self):
-        done = x_session("run", "--", "sh", "-c", DESKTOP_REPORT,
-                         env=dict(os.environ, **LEFT_BY_A_DESKTOP))
+        done = x_session(
+            "run", "--", "sh", "-c", DESKTOP_REPORT, env=dict(os.environ, **LEFT_BY_A_DESKTOP)
+        )
         self.assertEqual(done.returncode, 0, done.stderr)
         seen = dict(line.split("=", 1) for line in done.stdout.splitlines() if "=" in line)
         # A private runtime folder, and the bus listening in it, answering.
@@ -72,14 +84,21 @@ class XSessionCommandTest(unittest.TestCase):
     def test_start_leaves_a_session_that_stop_ends(self):
         started = x_session("start")
         self.assertEqual(started.returncode, 0, started.stderr)
-        exports = dict(line.removeprefix("export ").split("=", 1)
-                       for line in started.stdout.splitlines() if line.startswith("export "))
+        exports = dict(
+            line.removeprefix("export ").split("=", 1)
+            for line in started.stdout.splitlines()
+            if line.startswith("export ")
+        )
         pid, display = int(exports["X_SESSION_PID"]), exports["DISPLAY"]
         try:
             server, socket = server_of(pid), socket_of(display)
-            probe = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                   env=dict(os.environ, DISPLAY=display), capture_output=True,
-                                   text=True, timeout=60)
+            probe = subprocess.run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                env=dict(os.environ, DISPLAY=display),
+                capture_output=True,
+                text=True,
+                timeout=60,
+            )
             self.assertIn("window id", probe.stdout, probe.stderr)
         finally:
             stopped = x_session("stop", str(pid))
@@ -89,7 +108,6 @@ class XSessionCommandTest(unittest.TestCase):
         # is that this server's process and its own socket are gone, not the number.
         wait_until(lambda: not is_running(server), "the X server to end", 30)
         self.assertNotEqual(socket_of(display), socket, "the server's socket is left")
-
 
     def test_start_hands_the_shell_only_what_reaches_the_session(self):
         # A shell of a Wayland desktop: its HOME must survive the session, its WAYLAND_DISPLAY
@@ -108,19 +126,29 @@ class XSessionCommandTest(unittest.TestCase):
         """
         env = dict(os.environ, WAYLAND_DISPLAY="wayland-9")
         env = {k: v for k, v in env.items() if not k.startswith("XDG_")}
-        done = subprocess.run(["bash", "-c", script, sys.executable, COMMAND], env=env,
-                              capture_output=True, text=True, timeout=60)
+        done = subprocess.run(
+            ["bash", "-c", script, sys.executable, COMMAND],
+            env=env,
+            capture_output=True,
+            text=True,
+            timeout=60,
+        )
         self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
 
     def test_start_prints_the_display_the_platform_and_the_bus(self):
         started = x_session("start", "--bus", env=dict(os.environ, WAYLAND_DISPLAY="wayland-9"))
         self.assertEqual(started.returncode, 0, started.stderr)
         lines = started.stdout.splitlines()
-        exported = dict(line.removeprefix("export ").split("=", 1)
-                        for line in lines if line.startswith("export "))
+        exported = dict(
+            line.removeprefix("export ").split("=", 1)
+            for line in lines
+            if line.startswith("export ")
+        )
         try:
-            self.assertEqual(sorted(exported), ["DBUS_SESSION_BUS_ADDRESS", "DISPLAY",
-                                                "QT_QPA_PLATFORM", "X_SESSION_PID"])
+            self.assertEqual(
+                sorted(exported),
+                ["DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "QT_QPA_PLATFORM", "X_SESSION_PID"],
+            )
             self.assertEqual(exported["QT_QPA_PLATFORM"], "xcb")
             self.assertIn("unset WAYLAND_DISPLAY", lines)
             self.assertEqual(len(lines), len(exported) + 1, lines)
@@ -135,8 +163,8 @@ def stat_fields(pid):
             text = stat.read()
     except (FileNotFoundError, ProcessLookupError):
         return None
-    name = text[text.index("(") + 1:text.rindex(")")]
-    state, parent = text[text.rindex(")") + 2:].split()[:2]
+    name = text[text.index("(") + 1 : text.rindex(")")]
+    state, parent = text[text.rindex(")") + 2 :].split()[:2]
     return name, state, int(parent)
 
 

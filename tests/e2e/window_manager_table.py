@@ -20,18 +20,40 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-MANAGERS = ("openbox", "xfwm4", "xfwm4-compositor", "kwin_x11", "mutter", "metacity",
-            "fluxbox", "icewm")
+MANAGERS = (
+    "openbox",
+    "xfwm4",
+    "xfwm4-compositor",
+    "kwin_x11",
+    "mutter",
+    "metacity",
+    "fluxbox",
+    "icewm",
+)
 RUNS = (
     ("test_double_click.py", "DoubleClickOnOkTest.test_a_quick_move_away_from_ok_plays"),
-    ("test_window_hints.py", "WindowHintsTest.test_no_window_is_offered_resizing_maximising_or_full_screen"),
+    (
+        "test_window_hints.py",
+        "WindowHintsTest.test_no_window_is_offered_resizing_maximising_or_full_screen",
+    ),
     ("test_window_hints.py", "WindowHintsTest.test_the_ending_box_has_no_taskbar_entry_of_its_own"),
-    ("test_window_behaviour.py", "WindowBehaviourTest.test_each_window_comes_back_at_its_place_every_time"),
-    ("test_window_behaviour.py", "WindowBehaviourTest.test_the_ending_box_opens_centred_on_the_board"),
+    (
+        "test_window_behaviour.py",
+        "WindowBehaviourTest.test_each_window_comes_back_at_its_place_every_time",
+    ),
+    (
+        "test_window_behaviour.py",
+        "WindowBehaviourTest.test_the_ending_box_opens_centred_on_the_board",
+    ),
 )
 FIGURE = re.compile(r"\s\[(?P<wm>[\w-]+)\] (?P<what>[^:]+): (?P<value>.*)$")
-COLUMNS = ("quick move after OK plays", "board's _NET_WM_ALLOWED_ACTIONS",
-           "same place on every showing", "box centre offset", "box without own taskbar entry")
+COLUMNS = (
+    "quick move after OK plays",
+    "board's _NET_WM_ALLOWED_ACTIONS",
+    "same place on every showing",
+    "box centre offset",
+    "box without own taskbar entry",
+)
 
 
 def figures(args, wm):
@@ -39,9 +61,23 @@ def figures(args, wm):
     found = {}
     for script, test in RUNS:
         result = subprocess.run(
-            ["/usr/bin/python3", os.path.join(HERE, script), "--game", args.game,
-             "--assets", args.assets, "--probe", args.probe, "--wm", wm, test],
-            capture_output=True, text=True, cwd=HERE)
+            [
+                "/usr/bin/python3",
+                os.path.join(HERE, script),
+                "--game",
+                args.game,
+                "--assets",
+                args.assets,
+                "--probe",
+                args.probe,
+                "--wm",
+                wm,
+                test,
+            ],
+            capture_output=True,
+            text=True,
+            cwd=HERE,
+        )
         for line in result.stderr.splitlines():
             if match := FIGURE.search(line):
                 found[match["what"]] = match["value"]
@@ -52,15 +88,23 @@ def same_places(found):
     rows = [v for k, v in found.items() if k.endswith("client area, shown three times")]
     if not rows:
         return "?"
-    return "yes" if all(len(set(re.findall(r"\([^()]*\)", r))) == 1 for r in rows) else \
-        "no: " + "; ".join(rows)
+    return (
+        "yes"
+        if all(len(set(re.findall(r"\([^()]*\)", r))) == 1 for r in rows)
+        else "no: " + "; ".join(rows)
+    )
 
 
 def row(wm, found):
     quick = [v for k, v in found.items() if k.endswith("after OK plays")]
-    return (wm, ", ".join(quick) or "?", found.get("Form1 _NET_WM_ALLOWED_ACTIONS", "?"),
-            same_places(found), found.get("box client centre minus board client centre", "?"),
-            found.get("ending box without its own taskbar entry", "?"))
+    return (
+        wm,
+        ", ".join(quick) or "?",
+        found.get("Form1 _NET_WM_ALLOWED_ACTIONS", "?"),
+        same_places(found),
+        found.get("box client centre minus board client centre", "?"),
+        found.get("ending box without its own taskbar entry", "?"),
+    )
 
 
 def main():
@@ -70,8 +114,9 @@ def main():
     parser.add_argument("--assets", default=os.path.join(HERE, "..", "..", "assets"))
     parser.add_argument("--wm", nargs="*", default=MANAGERS)
     args = parser.parse_args()
-    args.game, args.probe, args.assets = (os.path.abspath(p) for p in
-                                          (args.game, args.probe, args.assets))
+    args.game, args.probe, args.assets = (
+        os.path.abspath(p) for p in (args.game, args.probe, args.assets)
+    )
     with ThreadPoolExecutor(max_workers=4) as pool:
         results = list(pool.map(lambda wm: (wm, figures(args, wm)), args.wm))
     print("| manager | " + " | ".join(COLUMNS) + " |")

@@ -31,12 +31,19 @@ class Case:
 
 FORTIFY_CASES = (
     Case("optimised_build_gets_level_2", "Release", "", ("-D_FORTIFY_SOURCE=2",)),
-    Case("level_3_of_the_flags_stays_3", "Release", "-O2 -D_FORTIFY_SOURCE=3",
-         ("-D_FORTIFY_SOURCE=3",)),
+    Case(
+        "level_3_of_the_flags_stays_3",
+        "Release",
+        "-O2 -D_FORTIFY_SOURCE=3",
+        ("-D_FORTIFY_SOURCE=3",),
+    ),
     # A package build: debhelper's build type, the flags of dpkg-buildflags with CPPFLAGS in.
-    Case("package_build_keeps_the_flags_level", "None",
-         "-g -O2 -fstack-protector-strong -Wdate-time -D_FORTIFY_SOURCE=2",
-         ("-D_FORTIFY_SOURCE=2",)),
+    Case(
+        "package_build_keeps_the_flags_level",
+        "None",
+        "-g -O2 -fstack-protector-strong -Wdate-time -D_FORTIFY_SOURCE=2",
+        ("-D_FORTIFY_SOURCE=2",),
+    ),
     Case("debug_build_has_none", "Debug", "", ()),
 )
 
@@ -56,18 +63,35 @@ def configure(name, *args, cxxflags=""):
     env = {k: v for k, v in os.environ.items() if k not in ("CXXFLAGS", "CPPFLAGS", "CXX")}
     env["CXXFLAGS"] = cxxflags
     return build, subprocess.run(
-        ["cmake", "-S", SOURCE_DIR, "-B", build, "-DBUILD_TESTING=OFF",
-         "-DTRIMORRA_BUILD_BENCH=OFF", "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON", *args],
-        env=env, cwd=SCRATCH_DIR, capture_output=True, text=True, timeout=300)
+        [
+            "cmake",
+            "-S",
+            SOURCE_DIR,
+            "-B",
+            build,
+            "-DBUILD_TESTING=OFF",
+            "-DTRIMORRA_BUILD_BENCH=OFF",
+            "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON",
+            *args,
+        ],
+        env=env,
+        cwd=SCRATCH_DIR,
+        capture_output=True,
+        text=True,
+        timeout=300,
+    )
 
 
 class BuildSettingsTest(unittest.TestCase):
     def test_fortify_level(self):
         for case in FORTIFY_CASES:
             with self.subTest(case.name):
-                build, done = configure(case.name, "-DTRIMORRA_BUILD_UI=OFF",
-                                        f"-DCMAKE_BUILD_TYPE={case.build_type}",
-                                        cxxflags=case.cxxflags)
+                build, done = configure(
+                    case.name,
+                    "-DTRIMORRA_BUILD_UI=OFF",
+                    f"-DCMAKE_BUILD_TYPE={case.build_type}",
+                    cxxflags=case.cxxflags,
+                )
                 self.assertEqual(done.returncode, 0, done.stderr)
                 with open(os.path.join(build, "compile_commands.json")) as f:
                     lines = [entry["command"] for entry in json.load(f)]

@@ -14,25 +14,40 @@ import unittest
 
 APP_ID = "org.trimorra.Trimorra"
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
-EXPECTED = sorted([
-    "bin/trimorra",
-    f"share/applications/{APP_ID}.desktop",
-    f"share/metainfo/{APP_ID}.metainfo.xml",
-    "share/doc/trimorra/copyright",
-    "share/man/man6/trimorra.6",
-    "share/man/fr/man6/trimorra.6",
-    *(f"share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in ICON_SIZES),
-])
+EXPECTED = sorted(
+    [
+        "bin/trimorra",
+        f"share/applications/{APP_ID}.desktop",
+        f"share/metainfo/{APP_ID}.metainfo.xml",
+        "share/doc/trimorra/copyright",
+        "share/man/man6/trimorra.6",
+        "share/man/fr/man6/trimorra.6",
+        *(f"share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in ICON_SIZES),
+    ]
+)
 # What a login shell has without a desktop: the user's bin first, as Debian's ~/.profile puts it.
-LEFT_OUT = ("CXXFLAGS", "CPPFLAGS", "LDFLAGS", "MANPATH", "DISPLAY", "WAYLAND_DISPLAY",
-            "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")
+LEFT_OUT = (
+    "CXXFLAGS",
+    "CPPFLAGS",
+    "LDFLAGS",
+    "MANPATH",
+    "DISPLAY",
+    "WAYLAND_DISPLAY",
+    "QT_QPA_PLATFORM",
+    "LANGUAGE",
+    "LC_ALL",
+    "LC_MESSAGES",
+    "LANG",
+)
 
 
 def run(*argv, env, cwd=None):
     done = subprocess.run(argv, env=env, cwd=cwd, capture_output=True, text=True, timeout=900)
     if done.returncode != 0:
-        raise AssertionError(f"{' '.join(argv)} failed ({done.returncode}):\n"
-                             f"{done.stdout[-3000:]}{done.stderr[-3000:]}")
+        raise AssertionError(
+            f"{' '.join(argv)} failed ({done.returncode}):\n"
+            f"{done.stdout[-3000:]}{done.stderr[-3000:]}"
+        )
     return done.stdout
 
 
@@ -52,13 +67,19 @@ class HomeInstallTest(unittest.TestCase):
         cls.user_env = dict(cls.env, PATH=os.path.join(cls.local, "bin") + ":/usr/bin:/bin")
 
     def test_lands_in_dot_local_and_nowhere_else(self):
-        landed = sorted(os.path.relpath(os.path.join(folder, name), self.local)
-                        for folder, _, names in os.walk(self.local) for name in names)
+        landed = sorted(
+            os.path.relpath(os.path.join(folder, name), self.local)
+            for folder, _, names in os.walk(self.local)
+            for name in names
+        )
         print("installed into ~/.local:", *landed, sep="\n  ")
         self.assertEqual(landed, EXPECTED)
         self.assertEqual(os.listdir(self.home), [".local"])
-        installing = [line for line in self.log.splitlines()
-                      if line.startswith(("-- Installing: ", "-- Up-to-date: "))]
+        installing = [
+            line
+            for line in self.log.splitlines()
+            if line.startswith(("-- Installing: ", "-- Up-to-date: "))
+        ]
         self.assertEqual(len(installing), len(EXPECTED))
         for line in installing:
             self.assertTrue(line.split(": ", 1)[1].startswith(self.local + "/"), line)
@@ -67,8 +88,9 @@ class HomeInstallTest(unittest.TestCase):
         found = shutil.which("trimorra", path=self.user_env["PATH"])
         self.assertEqual(found, os.path.join(self.local, "bin", "trimorra"))
         # Without a display it says so and ends: the loader found its libraries.
-        done = subprocess.run(["trimorra"], env=self.user_env, capture_output=True, text=True,
-                              timeout=60)
+        done = subprocess.run(
+            ["trimorra"], env=self.user_env, capture_output=True, text=True, timeout=60
+        )
         self.assertEqual(done.returncode, 1, done.stderr)
         self.assertIn("no display", done.stderr)
 

@@ -13,10 +13,24 @@ import sys
 import unittest
 
 PAGES = {
-    "trimorra.6": ["NAME", "SYNOPSIS", "DESCRIPTION", "ENVIRONMENT", "EXIT STATUS", "SEE ALSO",
-                   "AUTHORS"],
-    "trimorra.fr.6": ["NOM", "SYNOPSIS", "DESCRIPTION", "ENVIRONNEMENT", "ÉTAT DE SORTIE",
-                      "VOIR AUSSI", "AUTEURS"],
+    "trimorra.6": [
+        "NAME",
+        "SYNOPSIS",
+        "DESCRIPTION",
+        "ENVIRONMENT",
+        "EXIT STATUS",
+        "SEE ALSO",
+        "AUTHORS",
+    ],
+    "trimorra.fr.6": [
+        "NOM",
+        "SYNOPSIS",
+        "DESCRIPTION",
+        "ENVIRONNEMENT",
+        "ÉTAT DE SORTIE",
+        "VOIR AUSSI",
+        "AUTEURS",
+    ],
 }
 # groff's non-breaking space, and the typographic apostrophe it draws.
 NO_BREAK = "\\~"
@@ -39,10 +53,21 @@ class ManualPagesTest(unittest.TestCase):
         for page in PAGES:
             with self.subTest(page):
                 done = subprocess.run(
-                    ["man", "--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z",
-                     os.path.join(PAGES_DIR, page)],
+                    [
+                        "man",
+                        "--warnings",
+                        "-E",
+                        "UTF-8",
+                        "-l",
+                        "-Tutf8",
+                        "-Z",
+                        os.path.join(PAGES_DIR, page),
+                    ],
                     env=dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="80"),
-                    capture_output=True, text=True, timeout=60)
+                    capture_output=True,
+                    text=True,
+                    timeout=60,
+                )
                 self.assertEqual(done.returncode, 0, done.stderr)
                 self.assertEqual(done.stderr, "")
 
@@ -55,7 +80,7 @@ class ManualPagesTest(unittest.TestCase):
         for line in text_lines("trimorra.fr.6"):
             for match in re.finditer(r"[;:!?]", line):
                 with self.subTest(line=line, mark=match.group()):
-                    self.assertEqual(line[:match.start()][-len(NO_BREAK):], NO_BREAK)
+                    self.assertEqual(line[: match.start()][-len(NO_BREAK) :], NO_BREAK)
 
     def test_french_apostrophes_are_typographic(self):
         for line in text_lines("trimorra.fr.6"):

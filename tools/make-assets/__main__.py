@@ -49,7 +49,9 @@ def pictures():
             out.append((f"{name}_icon{suffix}.ico", reduced(master, size), formats.save_ico))
         if name == "ladybird":
             for size in HICOLOR_SIZES:
-                out.append((f"hicolor/{size}x{size}/trimorra.png", reduced(master, size), formats.save_png))
+                out.append(
+                    (f"hicolor/{size}x{size}/trimorra.png", reduced(master, size), formats.save_png)
+                )
     return out
 
 

@@ -4,8 +4,6 @@ and ends fray the way a loaded brush dragged over paper does."""
 
 import math
 
-from PIL import ImageDraw
-
 
 def bezier(p0, p1, p2):
     """A quadratic Bezier curve as a function of t in 0..1."""
@@ -62,8 +60,8 @@ class Bristle:
         self.offset = offset
         self.thick = width / 20 * rng.uniform(1.6, 3.4)
         self.start = rng.uniform(0, 0.03 + 0.06 * edge)
-        self.end = 1 - rng.uniform(0, 0.05 + 0.25 * edge ** 1.5)
-        self.drift = wave(rng, 0.03 + 0.10 * edge ** 2, (9, 23, 41))
+        self.end = 1 - rng.uniform(0, 0.05 + 0.25 * edge**1.5)
+        self.drift = wave(rng, 0.03 + 0.10 * edge**2, (9, 23, 41))
         self.splay = rng.uniform(-0.5, 0.5)
         self.gaps = []
         for _ in range(rng.choice((0, 0, 1, 1, 2)) if edge > 0.55 else 0):
@@ -99,8 +97,12 @@ def stroke(draw, rng, curve, width, tones, bristles=34, scale=1.0, steps=160):
                 line = []
                 continue
             reach = b.reach(t, width / 2 * width_at(t))
-            line.append(((points[i][0] + normals[i][0] * reach) * scale,
-                         (points[i][1] + normals[i][1] * reach) * scale))
+            line.append(
+                (
+                    (points[i][0] + normals[i][0] * reach) * scale,
+                    (points[i][1] + normals[i][1] * reach) * scale,
+                )
+            )
         _flush(draw, line, color, b.thick * scale)
 
 

@@ -102,7 +102,13 @@ def mark_o():
         rr = ring + rng.uniform(-2.2, 2.2)
         pos = (center[0] + rr * math.cos(a), center[1] + rr * math.sin(a))
         bubble(master, pos, rng.uniform(4.2, 7.6), s)
-    for a_deg, dist, r in ((-35, 44, 3.2), (20, 45, 2.2), (140, 44, 2.8), (200, 43, 2.0), (250, 42, 3.0)):
+    for a_deg, dist, r in (
+        (-35, 44, 3.2),
+        (20, 45, 2.2),
+        (140, 44, 2.8),
+        (200, 43, 2.0),
+        (250, 42, 3.0),
+    ):
         a = math.radians(a_deg + rng.uniform(-8, 8))
         pos = (center[0] + dist * math.cos(a), center[1] + dist * math.sin(a))
         bubble(master, pos, r, s)

@@ -20,20 +20,26 @@ def board(background, mark_x, mark_o, scale):
                 out.alpha_composite(x, ((COLUMNS[c] + 8) * scale, ROWS[r] * scale))
     draw = ImageDraw.Draw(out)
     for y in (104, 200):
-        draw.rectangle([8 * scale, (y - 1) * scale, 320 * scale - 1, (y + 2) * scale - 1], fill="black")
+        draw.rectangle(
+            [8 * scale, (y - 1) * scale, 320 * scale - 1, (y + 2) * scale - 1], fill="black"
+        )
     for r, row in enumerate(layout):
         for c, mark in enumerate(row):
             if mark == "O":
                 out.alpha_composite(o, (COLUMNS[c] * scale, ROWS[r] * scale))
     for x0 in (112, 216):
-        draw.rectangle([(x0 - 1) * scale, 8 * scale, (x0 + 2) * scale - 1, 296 * scale - 1], fill="black")
+        draw.rectangle(
+            [(x0 - 1) * scale, 8 * scale, (x0 + 2) * scale - 1, 296 * scale - 1], fill="black"
+        )
     return out
 
 
 def sheet(pictures, path):
     """pictures: name -> PIL image, with the names the generator writes."""
     one = board(pictures["board_background.jpg"], pictures["mark_x.gif"], pictures["mark_o.gif"], 1)
-    two = board(pictures["board_background@2x.jpg"], pictures["mark_x@2x.gif"], pictures["mark_o@2x.gif"], 2)
+    two = board(
+        pictures["board_background@2x.jpg"], pictures["mark_x@2x.gif"], pictures["mark_o@2x.gif"], 2
+    )
     icons = [n for n in pictures if n.endswith(".ico")]
     width = one.width * 2 + two.width + 40
     out = Image.new("RGBA", (width, two.height * 2 + 310), (200, 200, 200, 255))
@@ -42,7 +48,11 @@ def sheet(pictures, path):
     x_big = pictures["mark_x@2x.gif"].convert("RGBA")
     o_big = pictures["mark_o@2x.gif"].convert("RGBA")
     for i, mark in enumerate((x_big, o_big)):
-        tile = pictures["board_background@2x.jpg"].convert("RGBA").crop((0, 0, mark.width, mark.height))
+        tile = (
+            pictures["board_background@2x.jpg"]
+            .convert("RGBA")
+            .crop((0, 0, mark.width, mark.height))
+        )
         tile.alpha_composite(mark)
         tile = tile.resize((mark.width * 3, mark.height * 3), Image.NEAREST)
         out.alpha_composite(tile, (i * (tile.width + 20), two.height + 20))

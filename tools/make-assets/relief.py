@@ -50,7 +50,9 @@ class Sheet:
         out = mask
         for i in range(1, steps + 1):
             f = i / steps
-            out = ImageChops.lighter(out, canvas.shift(mask, depth[0] * f * self.scale, depth[1] * f * self.scale))
+            out = ImageChops.lighter(
+                out, canvas.shift(mask, depth[0] * f * self.scale, depth[1] * f * self.scale)
+            )
         return out
 
     def gloss(self, clip, box, strength, blur=0.8):

@@ -1,5 +1,7 @@
-"""A private X session for one end-to-end test run: Xvfb, a window manager (openbox unless
---wm names another), and the game in it.
+"""The game in a private X session, as the end-to-end tests drive and watch it: the session
+that tools/x_session.py starts (Xvfb and a window manager, openbox unless --wm names another),
+the input and the questions to the X server, the game's process and windows, and the test
+case that holds them.
 
 Every process started here dies with the test: each child gets SIGKILL from the kernel when
 the test process goes (even when ctest kills it on a timeout), and stop() ends them in order
@@ -81,7 +83,7 @@ def main():
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
 
-class XSession(x_session.XSession):
+class GameSession(x_session.XSession):
     """The X session of tools/x_session.py with the window manager named on the command line,
     and the questions the tests ask of it through x_probe and xdotool."""
 
@@ -91,8 +93,9 @@ class XSession(x_session.XSession):
         super().__init__(wm=Tools.wm)
 
     def run(self, *argv):
-        result = subprocess.run(argv, env=self.environment(), capture_output=True, text=True,
-                                timeout=DEADLINE)
+        result = subprocess.run(
+            argv, env=self.environment(), capture_output=True, text=True, timeout=DEADLINE
+        )
         if result.returncode != 0:
             raise AssertionError(f"{' '.join(argv)} failed: {result.stderr.strip()}")
         return result.stdout
@@ -102,8 +105,18 @@ class XSession(x_session.XSession):
         found = []
         for line in self.run(Tools.probe, "windows").splitlines():
             wid, viewable, pid, x, y, width, height, name = line.split("\t", 7)
-            found.append(Window(int(wid), viewable == "1", int(pid), int(x), int(y), int(width),
-                                int(height), name))
+            found.append(
+                Window(
+                    int(wid),
+                    viewable == "1",
+                    int(pid),
+                    int(x),
+                    int(y),
+                    int(width),
+                    int(height),
+                    name,
+                )
+            )
         return found
 
     def props(self, window):
@@ -124,22 +137,28 @@ class XSession(x_session.XSession):
         """The ids of the windows that the window manager manages, from bottom to top."""
         # fluxbox and icewm leave _NET_CLIENT_LIST_STACKING as it was when a window is raised.
         question = "tree-stacking" if self.wm in TREE_STACKING else "stacking"
-        return [int(wid) for wid in self.run(Tools.probe, question).split()
-                if int(wid) not in self.panels]
+        return [
+            int(wid)
+            for wid in self.run(Tools.probe, question).split()
+            if int(wid) not in self.panels
+        ]
 
     def bring_to_front(self, window):
         """Brings the window above every other window and waits until it lies there: through
         the window manager, which raises an activated window, then by a raise request, then by
         a click on its title bar, as a player does. icewm and fluxbox give an activated window
         the focus and leave it where it lies; fluxbox leaves a raise request too."""
+
         def on_top():
             stacking = self.stacking()
             return stacking and stacking[-1] == window.id
 
         if on_top():
             return
-        ways = [("xdotool", "windowactivate", str(window.id)),
-                ("xdotool", "windowraise", str(window.id))]
+        ways = [
+            ("xdotool", "windowactivate", str(window.id)),
+            ("xdotool", "windowraise", str(window.id)),
+        ]
         end = time.monotonic() + DEADLINE
         for attempt in range(1000):
             if attempt < len(ways):
@@ -156,8 +175,12 @@ class XSession(x_session.XSession):
     def click_title(self, window):
         """A click on the middle of the window's title bar."""
         top = wait_until(lambda: self.props(window).get("frame_extents"), "the frame extents")
-        self.run("xdotool", "mousemove", str(window.x + window.width // 2),
-                 str(window.y - int(top[2]) // 2))
+        self.run(
+            "xdotool",
+            "mousemove",
+            str(window.x + window.width // 2),
+            str(window.y - int(top[2]) // 2),
+        )
         time.sleep(POINTER_REST)
         self.run("xdotool", "click", "1")
         self.run("xdotool", "mousemove", "1010", "760")
@@ -183,13 +206,18 @@ class XSession(x_session.XSession):
         if len(extents) != 4:
             return None
         left, right, top, bottom = extents
-        return (window.x - left, window.y - top, window.width + left + right,
-                window.height + top + bottom)
+        return (
+            window.x - left,
+            window.y - top,
+            window.width + left + right,
+            window.height + top + bottom,
+        )
 
     def drag_by_title(self, window, dx, dy):
         """Moves the window by its title bar, as a player drags it, by about (dx, dy). A
         window manager that has let the drag pass, as mutter may with a frame it has only just
         drawn on a busy machine, gets the drag again, until the deadline."""
+
         def moved():
             now = next((w for w in self.windows() if w.id == window.id), None)
             return now is not None and (now.x, now.y) != (window.x, window.y)
@@ -209,8 +237,10 @@ class XSession(x_session.XSession):
         mutter starts no drag on a window without it."""
         if int(self.run(Tools.probe, "active")) != window.id:
             self.run("xdotool", "windowactivate", str(window.id))
-            wait_until(lambda: int(self.run(Tools.probe, "active")) == window.id,
-                       f'"{window.name}" to take the focus')
+            wait_until(
+                lambda: int(self.run(Tools.probe, "active")) == window.id,
+                f'"{window.name}" to take the focus',
+            )
         top = wait_until(lambda: self.props(window).get("frame_extents"), "the frame extents")
         x, y = window.x + window.width // 2, window.y - int(top[2]) // 2
         self.run("xdotool", "mousemove", str(x), str(y))
@@ -243,13 +273,18 @@ class XSession(x_session.XSession):
         stop_panel(); returns it once the window manager has taken its band out of the work
         area."""
         before = self.work_area()
-        panel = self.spawn([os.path.join(os.path.dirname(Tools.probe), "x_panel"), str(height)],
-                           stdout=subprocess.PIPE, log_name="x_panel")
+        panel = self.spawn(
+            [os.path.join(os.path.dirname(Tools.probe), "x_panel"), str(height)],
+            stdout=subprocess.PIPE,
+            log_name="x_panel",
+        )
         window = int(x_session._read_line(panel.stdout, "the panel's window"))
         self.panels = self.panels | {window}
         screen_bottom = self.screen_size()[1]
-        wait_until(lambda: (area := self.work_area()) and
-                   area[1] + area[3] <= screen_bottom - height, "the work area above the panel")
+        wait_until(
+            lambda: (area := self.work_area()) and area[1] + area[3] <= screen_bottom - height,
+            "the work area above the panel",
+        )
         return panel, before
 
     def stop_panel(self, panel, before):
@@ -267,12 +302,14 @@ class XSession(x_session.XSession):
         test's output says so."""
         ended = self.ensure_window_manager()
         if ended is not None:
-            print(f"  {self.wm} had ended with status {ended}; started again: "
-                  f"{self.log(self.wm)[-1000:]}", file=sys.stderr)
+            print(
+                f"  {self.wm} had ended with status {ended}; started again: "
+                f"{self.log(self.wm)[-1000:]}",
+                file=sys.stderr,
+            )
         # Each game writes a log of its own, so a failure shows only that game's output.
         log_name = f"game-{len(self.processes)}"
-        process = self.spawn([Tools.game], env=dict(self.environment(), **env),
-                             log_name=log_name)
+        process = self.spawn([Tools.game], env=dict(self.environment(), **env), log_name=log_name)
         return Game(self, process, log_name)
 
 
@@ -283,28 +320,38 @@ class Game:
         self.log_name = log_name
 
     def windows(self, name=None, viewable=True):
-        return [w for w in self.session.windows()
-                if w.pid == self.process.pid and (name is None or w.name == name)
-                and (not viewable or w.viewable)]
+        return [
+            w
+            for w in self.session.windows()
+            if w.pid == self.process.pid
+            and (name is None or w.name == name)
+            and (not viewable or w.viewable)
+        ]
 
     def window(self, name, deadline=DEADLINE):
         """The one viewable window of that title, once it is there."""
         try:
-            return wait_until(lambda: next(iter(self.windows(name)), None),
-                              f'window "{name}"', deadline)
+            return wait_until(
+                lambda: next(iter(self.windows(name)), None), f'window "{name}"', deadline
+            )
         except AssertionError as error:
             raise AssertionError(f"{error}; {self.state()}") from None
 
     def state(self):
         """What the game and the window manager are doing, for a failure message."""
-        game = "runs" if self.process.poll() is None else \
-            f"ended with status {self.process.returncode}"
+        game = (
+            "runs"
+            if self.process.poll() is None
+            else f"ended with status {self.process.returncode}"
+        )
         manager = self.session.manager
         manager = "runs" if manager and manager.poll() is None else "has ended"
         windows = [(w, self.session.props(w)) for w in self.windows(viewable=False)]
-        return (f"the game {game}, the window manager {manager}; the game's windows and what "
-                f"the manager says of them: {windows}; the game's output: "
-                f"{self.output()[-2000:] or '(none)'}")
+        return (
+            f"the game {game}, the window manager {manager}; the game's windows and what "
+            f"the manager says of them: {windows}; the game's output: "
+            f"{self.output()[-2000:] or '(none)'}"
+        )
 
     def wait_exit(self):
         try:
@@ -321,7 +368,7 @@ class GameTestCase(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.session = XSession()
+        cls.session = GameSession()
 
     @classmethod
     def tearDownClass(cls):
@@ -363,6 +410,9 @@ class GameTestCase(unittest.TestCase):
 
     def assert_ends_with_status_0(self):
         self.assertEqual(self.game.wait_exit(), 0, self.game.output())
-        left = [w for w in self.session.windows()
-                if w.pid == self.game.process.pid or w.name in GAME_TITLES]
+        left = [
+            w
+            for w in self.session.windows()
+            if w.pid == self.game.process.pid or w.name in GAME_TITLES
+        ]
         self.assertEqual(left, [], "windows left behind")
