@@ -174,7 +174,7 @@ class GameSession(x_session.XSession):
 
     def click_title(self, window):
         """A click on the middle of the window's title bar."""
-        top = wait_until(lambda: self.props(window).get("frame_extents"), "the frame extents")
+        top = wait_until(lambda: self.frame_extents(window), "the frame extents")
         self.run(
             "xdotool",
             "mousemove",
@@ -202,7 +202,7 @@ class GameSession(x_session.XSession):
     def frame(self, window):
         """The window's frame on the screen, (x, y, width, height), once the window manager
         has said how wide it is; None before."""
-        extents = [int(e) for e in self.props(window).get("frame_extents", [])]
+        extents = [int(e) for e in self.frame_extents(window) or []]
         if len(extents) != 4:
             return None
         left, right, top, bottom = extents
@@ -241,7 +241,7 @@ class GameSession(x_session.XSession):
                 lambda: int(self.run(Tools.probe, "active")) == window.id,
                 f'"{window.name}" to take the focus',
             )
-        top = wait_until(lambda: self.props(window).get("frame_extents"), "the frame extents")
+        top = wait_until(lambda: self.frame_extents(window), "the frame extents")
         x, y = window.x + window.width // 2, window.y - int(top[2]) // 2
         self.run("xdotool", "mousemove", str(x), str(y))
         # A player takes a moment to reach a new window's title bar; mutter lets a press
@@ -296,10 +296,8 @@ class GameSession(x_session.XSession):
         whole = (0, 0) + self.screen_size()
         wait_until(lambda: self.work_area() in (before, whole), "the work area without the panel")
 
-    def launch_game(self, **env):
-        """Starts the game, with `env` added to the session's environment, under a window
-        manager that runs: one that has ended since the last game is started again, and the
-        test's output says so."""
+    def keep_window_manager(self):
+        """Starts the window manager again if it has ended, and the test's output says so."""
         ended = self.ensure_window_manager()
         if ended is not None:
             print(
@@ -307,6 +305,19 @@ class GameSession(x_session.XSession):
                 f"{self.log(self.wm)[-1000:]}",
                 file=sys.stderr,
             )
+
+    def frame_extents(self, window):
+        """The window's _NET_FRAME_EXTENTS, None before the manager has set them. A manager
+        that ended meanwhile (metacity on an X error) is started again first, as a desktop's
+        session manager does, so that a wait for the frame can end."""
+        self.keep_window_manager()
+        return self.props(window).get("frame_extents")
+
+    def launch_game(self, **env):
+        """Starts the game, with `env` added to the session's environment, under a window
+        manager that runs: one that has ended since the last game is started again, and the
+        test's output says so."""
+        self.keep_window_manager()
         # Each game writes a log of its own, so a failure shows only that game's output.
         log_name = f"game-{len(self.processes)}"
         process = self.spawn([Tools.game], env=dict(self.environment(), **env), log_name=log_name)

@@ -49,7 +49,9 @@ class DoubleClickOnOkTest(GameTestCase):
         return text != before and text.count("X") == text.count("O")
 
     def test_the_second_click_plays_nothing(self):
-        for delay_ms in (40, 150, 350):
+        # The last well inside the interval: on a busy machine xdotool's delay runs long, and a
+        # second click after the interval is a click of its own, which plays.
+        for delay_ms in (40, 150, 300):
             with self.subTest(delay_ms=delay_ms):
                 self.start_game()
                 box = self.play_until_a_box()

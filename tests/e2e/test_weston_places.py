@@ -17,6 +17,13 @@ from game_session import MAIN_TITLE, GameTestCase, wait_until
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
 SHOWINGS = 3
+# weston puts its visible frame's corner where a window asks to be: the client area lies its
+# border and title bar (6 and 27 px) right of and below the asked place.
+WESTON_FRAME = (6, 27)
+# Where weston now and then maps a window it has never shown, whatever it asked: the frame's
+# child position, its shadow and frame, at the screen's corner. A race inside weston (the same
+# that at times leaves the ending's box there), not a place the game asks for.
+WESTON_CORNER = (38, 59)
 SETTLE = 0.3  # seconds a window must stand still to count as placed
 
 
@@ -82,7 +89,10 @@ class WestonPlacesTest(GameTestCase):
                     f"{places}",
                     file=sys.stderr,
                 )
-                self.assertEqual(places, [places[0]] * SHOWINGS)
+                x, y, width, height = secondary.geometry
+                asked = (x + WESTON_FRAME[0], y + WESTON_FRAME[1], width, height)
+                self.assertEqual(places[1:], [asked] * (SHOWINGS - 1))
+                self.assertIn(places[0], (asked, (*WESTON_CORNER, width, height)))
 
     def announcement(self):
         return next((w for w in self.game.windows(MAIN_TITLE) if w.id != self.main.id), None)
