@@ -1,27 +1,17 @@
 #include "desktop/drawn_frame.h"
 
-#include <QGuiApplication>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 
 #include <xcb/xcb.h>
+
+#include "desktop/x_connection.h"
 
 namespace trimorra::ui {
 
 namespace {
-
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply>
-ReplyPtr<Reply> Own(Reply* reply) {
-    return {reply, &std::free};
-}
 
 // The ancestor of `window` that is a child of the root: the manager's frame, or the window
 // itself when nothing holds it.
@@ -52,17 +42,11 @@ std::optional<QRect> OnRoot(xcb_connection_t* c, xcb_window_t window) {
         .marginsAdded(QMargins(border, border, border, border));
 }
 
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-    const auto length = static_cast<std::uint16_t>(std::strlen(name));
-    auto reply = Own(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, length, name), nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
 bool Supports(xcb_connection_t* c, const char* name) {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const xcb_atom_t wanted = Atom(c, name);
+    const xcb_atom_t wanted = InternAtom(c, name);
     auto reply = Own(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, root, Atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096),
+        c, xcb_get_property(c, 0, root, InternAtom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096),
         nullptr));
     if (!reply || reply->format != 32 || wanted == XCB_ATOM_NONE) {
         return false;
@@ -75,8 +59,7 @@ bool Supports(xcb_connection_t* c, const char* name) {
 }  // namespace
 
 bool ManagerStatesFrames() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 != nullptr ? x11->connection() : nullptr;
+    xcb_connection_t* c = XConnection();
     return c == nullptr || Supports(c, "_NET_FRAME_EXTENTS");
 }
 
@@ -91,8 +74,7 @@ std::optional<QMargins> FrameAround(QRect client, QRect outer, double scale) {
 }
 
 std::optional<QMargins> DrawnFrame(const QWindow& window) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 != nullptr ? x11->connection() : nullptr;
+    xcb_connection_t* c = XConnection();
     if (c == nullptr || window.handle() == nullptr) {
         return std::nullopt;
     }

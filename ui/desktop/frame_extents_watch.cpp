@@ -1,12 +1,11 @@
 #include "desktop/frame_extents_watch.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QWidget>
-#include <cstdlib>
-#include <cstring>
 
 #include <xcb/xcb.h>
+
+#include "desktop/x_connection.h"
 
 namespace trimorra::ui {
 
@@ -20,18 +19,11 @@ constexpr std::uint8_t kEventTypeMask = 0x7f;  // the top bit marks a sent event
 FrameExtentsWatch::FrameExtentsWatch(QObject& owner, const QWidget& window,
                                      std::function<void()> changed)
     : QObject(&owner), window_(window), changed_(std::move(changed)) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 != nullptr ? x11->connection() : nullptr;
+    xcb_connection_t* c = XConnection();
     if (c == nullptr) {
         return;
     }
-    const auto length = static_cast<std::uint16_t>(std::strlen(kFrameExtents));
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, length, kFrameExtents), nullptr);
-    if (reply != nullptr) {
-        atom_ = reply->atom;
-        std::free(reply);
-    }
+    atom_ = InternAtom(c, kFrameExtents);
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 

@@ -1,14 +1,13 @@
 #include "desktop/taskbar.h"
 
-#include <QGuiApplication>
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include <xcb/xcb.h>
+
+#include "desktop/x_connection.h"
 
 namespace trimorra::ui {
 
@@ -18,14 +17,6 @@ namespace {
 constexpr std::uint32_t kNetWmStateAdd = 1;
 // EWMH: the request comes from a normal application.
 constexpr std::uint32_t kSourceApplication = 1;
-
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply>
-ReplyPtr<Reply> Own(Reply* reply) {
-    return {reply, &std::free};
-}
 
 struct Atoms {
     xcb_atom_t state;
@@ -105,9 +96,7 @@ bool IsMapped(xcb_connection_t* c, xcb_window_t window) {
 // leave the taskbar (the compositor decides), and the offscreen platform has no taskbar; both
 // are left alone.
 void KeepOutOfTaskbar(QWidget& window) {
-    // The offscreen platform answers for X11 too, but without a connection.
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 != nullptr ? x11->connection() : nullptr;
+    xcb_connection_t* c = XConnection();
     if (c == nullptr) {
         return;
     }

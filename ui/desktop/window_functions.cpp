@@ -4,10 +4,10 @@
 #include <QGuiApplication>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 
 #include <xcb/xcb.h>
+
+#include "desktop/x_connection.h"
 
 namespace trimorra::ui {
 
@@ -33,26 +33,13 @@ constexpr std::array<std::uint32_t, 5> kHints = {
 
 constexpr char kAtomName[] = "_MOTIF_WM_HINTS";
 
-xcb_atom_t HintsAtom(xcb_connection_t* c) {
-    const auto cookie = xcb_intern_atom(c, 0, sizeof kAtomName - 1, kAtomName);
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(c, cookie, nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
-xcb_connection_t* Connection() {
-    // The offscreen platform answers for X11 too, but without a connection; Wayland has none.
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
-
 void WriteHints(QWidget& window) {
-    xcb_connection_t* c = Connection();
+    xcb_connection_t* c = XConnection();
     if (c == nullptr) {
         return;
     }
     // Atoms live as long as the server, and the program keeps one connection.
-    static const xcb_atom_t atom = HintsAtom(c);
+    static const xcb_atom_t atom = InternAtom(c, kAtomName);
     if (atom == XCB_ATOM_NONE) {
         return;
     }
@@ -107,7 +94,7 @@ private:
         if (!event.spontaneous() || fixed != window.maximumSize() || window.size() == fixed) {
             return;
         }
-        xcb_connection_t* c = Connection();
+        xcb_connection_t* c = XConnection();
         if (c == nullptr) {
             return;
         }
