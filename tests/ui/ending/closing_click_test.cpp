@@ -168,6 +168,8 @@ private Q_SLOTS:
         row("double click, the distance away", click, 150, there, {Distance(), Distance()}, false);
         row("just beyond the distance, sideways", click, 150, there, {far, 0}, true);
         row("just beyond the distance, downwards", click, 150, there, {0, far}, true);
+        row("just beyond the distance, upwards", click, 150, there, {0, -far}, true);
+        row("just beyond the distance, to the left", click, 150, there, {-far, 0}, true);
         row("on a1, 150 ms after the click on OK", click, 150, Landing::OnA1, {}, true);
         row("on a1, 300 ms after the click on OK", click, 300, Landing::OnA1, {}, true);
         row("40 ms after Return closed the box", Closing::ReturnKey, 40, there, {}, true);
