@@ -7,7 +7,7 @@ WERROR := $(if $(CI),ON,OFF)
 CONFIGURE_FLAGS := -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps run check check-dev check-asan bench bench-startup screenshots format format-check clean
+.PHONY: all deps run check check-dev check-asan bench bench-startup screenshots dist format format-check clean
 
 all: check
 
@@ -46,6 +46,10 @@ screenshots: deps
 	cmake --preset dev $(CONFIGURE_FLAGS)
 	cmake --build --preset dev --target trimorra x_probe -j $(JOBS)
 	tools/screenshots build/dev
+
+# The upstream tarball of the committed tree, build/dist/trimorra-VERSION.tar.xz.
+dist:
+	tools/dist build/dist
 
 format: deps
 	tools/format

@@ -43,5 +43,6 @@ endforeach()
 install(FILES "${PROJECT_SOURCE_DIR}/data/man/trimorra.6" DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES "${PROJECT_SOURCE_DIR}/data/man/trimorra.fr.6"
     DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man6 RENAME trimorra.6)
-# The licence goes with every copy of the program.
-install(FILES "${PROJECT_SOURCE_DIR}/debian/copyright" DESTINATION ${TRIMORRA_DOCDIR})
+# The licence goes with every copy of the program, as the copyright file where Debian keeps it
+# (the Debian package puts debian/copyright, which names every file's licence, in its place).
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION ${TRIMORRA_DOCDIR} RENAME copyright)

@@ -1,8 +1,8 @@
 """The files that name the release for their readers name the one the build is: the newest
-entry of debian/changelog (its version less the Debian revision, dated no earlier than the
-release), the newest release of the metainfo (number and day) and the title line of each
-manual page (number and day). Each file is read as its own reader reads it, with no help from
-the build.
+entry of debian/changelog where the tree has the packaging (its version less the Debian
+revision, dated no earlier than the release), the newest release of the metainfo (number and
+day) and the title line of each manual page (number and day). Each file is read as its own
+reader reads it, with no help from the build.
 
     test_release.py SOURCE_DIR VERSION RELEASE_DATE APP_ID
 """
@@ -55,6 +55,8 @@ def manual_page_title(page):
 
 class ReleaseTest(unittest.TestCase):
     def test_changelog_packages_this_release(self):
+        if not os.path.exists(os.path.join(SOURCE_DIR, "debian")):
+            self.skipTest("an upstream tarball: no Debian packaging")
         version, day = changelog_entry()
         # A Debian version is UPSTREAM-REVISION; the revision is the package's alone.
         upstream, dash, revision = version.rpartition("-")
