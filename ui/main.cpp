@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
     trimorra::ui::RestoreMessageHandler();
     QApplication::setApplicationName(QStringLiteral("Trimorra"));
     QApplication::setApplicationVersion(QStringLiteral(TRIMORRA_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("org.trimorra.Trimorra"));
+    QApplication::setDesktopFileName(QStringLiteral(TRIMORRA_APP_ID));
 
     trimorra::ui::InstallCellAccessibility();
 
