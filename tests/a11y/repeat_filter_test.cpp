@@ -43,6 +43,15 @@ private Q_SLOTS:
         QTest::newRow("the retry found the pointer moved: no press")
             << kScale1 << "b2 click 436,298 @0; b2 click 437,298 @2"
             << "+-";
+        QTest::newRow("the press arriving before the clicks")
+            << kScale1 << "b2 press @0; b2 click 436,298 @2; b2 click 437,298 @3"
+            << "+--";
+        QTest::newRow("the press arriving between the clicks")
+            << kScale1 << "b2 click 436,298 @0; b2 press @1; b2 click 437,298 @2"
+            << "+--";
+        QTest::newRow("a centre click after a press, no first click: a click of its own")
+            << kScale1 << "b2 press @0; b2 click 437,298 @2"
+            << "++";
         QTest::newRow("a press after the first click alone")
             << kScale1 << "b2 click 436,298 @0; b2 press @5"
             << "+-";
@@ -104,6 +113,11 @@ private Q_SLOTS:
             << "++";
         QTest::newRow("two presses") << kScale1 << "b2 press @0; b2 press @5"
                                      << "++";
+        QTest::newRow("a deliberate raced command after one whose press came first")
+            << kScale1
+            << "b2 press @0; b2 click 436,298 @2; b2 click 437,298 @3; "
+               "b2 press @1000; b2 click 436,298 @1002; b2 click 437,298 @1003"
+            << "+--+--";
         // What the rule costs a mouse player: exactly these two pixels, in this order, in time.
         QTest::newRow("a mouse click on the retry's pixel just after one on the first's")
             << kScale1 << "b2 click 436,298 @0; b2 click 437,298 @400"

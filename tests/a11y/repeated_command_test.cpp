@@ -84,6 +84,8 @@ private Q_SLOTS:
             << "click:b2:first@0 click:b2:retry@2 press:b2@4" << 1 << 1;
         QTest::newRow("the same with the registry stalled, over 1.61 s")
             << "click:b2:first@0 click:b2:retry@800 press:b2@1610" << 1 << 1;
+        QTest::newRow("the press arriving before the clicks")
+            << "press:b2@0 click:b2:first@2 click:b2:retry@3" << 1 << 1;
         QTest::newRow("a retry that found the pointer moved, no press")
             << "click:b2:first@0 click:b2:retry@2" << 1 << 1;
         QTest::newRow("Orca's command on the computer's O: one refusal")

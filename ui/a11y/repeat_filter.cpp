@@ -26,26 +26,35 @@ QPoint RepeatFilter::RetryPoint(const QRect& extents) {
             Truncated(extents.y() + extents.height() / 2.0)};
 }
 
-bool RepeatFilter::Continues(Cell cell) const {
-    return command_ && command_->cell == cell && technology_.Now() - command_->at <= kRepeatBound;
-}
-
-bool RepeatFilter::AdmitsClick(Cell cell, QPoint point, const QRect& extents) {
-    if (Continues(cell) && !command_->retried && point == command_->retry) {
-        command_->retried = true;
+bool RepeatFilter::Admits(Cell cell, std::optional<Part> part) {
+    const auto index = [](Part p) { return static_cast<std::size_t>(p); };
+    if (part && command_ && command_->cell == cell &&
+        technology_.Now() - command_->at <= kRepeatBound && !command_->came[index(*part)] &&
+        (part != Part::Retry || command_->came[index(Part::FirstClick)])) {
+        command_->came[index(*part)] = true;
         return false;
     }
     command_.reset();
-    if (point == FirstClickPoint(extents)) {
-        command_ = Command{cell, technology_.Now(), RetryPoint(extents), false};
+    // The retry comes after the first click, so it never starts a command.
+    if (part && part != Part::Retry) {
+        command_ = Command{cell, technology_.Now(), {}};
+        command_->came[index(*part)] = true;
     }
     return true;
 }
 
+bool RepeatFilter::AdmitsClick(Cell cell, QPoint point, const QRect& extents) {
+    std::optional<Part> part;
+    if (point == FirstClickPoint(extents)) {
+        part = Part::FirstClick;
+    } else if (point == RetryPoint(extents)) {
+        part = Part::Retry;
+    }
+    return Admits(cell, part);
+}
+
 bool RepeatFilter::AdmitsPress(Cell cell) {
-    const bool repeat = Continues(cell);
-    command_.reset();
-    return !repeat;
+    return Admits(cell, Part::Press);
 }
 
 }  // namespace trimorra::ui

@@ -2,7 +2,9 @@
 
 #include <QPoint>
 #include <QRect>
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 
 #include "a11y/assistive_technology.h"
@@ -19,19 +21,22 @@ namespace trimorra::ui {
 // left of the centre of the cell's extents, (x + w/2 - 1, y + h/2) truncated, and reads the
 // pointer at once; when the window system has not moved it yet it takes the click for failed,
 // clicks again at the exact centre (x + w/2, y + h/2), and when that one looks failed too, runs
-// the cell's press action. The first click always lands. So:
-//   - a click at the exact centre of the cell that was last clicked one pixel left of its
-//     centre, with no other activation between, is that command's retry;
-//   - a press of the cell that was last clicked there (the retry or not between) is its fallback.
-// Both do nothing. The retry comes about 2 ms after the click; when the registry stalls (libatspi
-// waits up to 800 ms for a key listener, twice) the three come spread over up to 1.61 s.
-// kRepeatBound, nearly twice that, keeps a repeat from being taken for one much later.
+// the cell's press action. The first click always lands. The registry hands its clicks to the X
+// server after it has answered, so the press, which comes straight to the program, can arrive
+// before the clicks. One command is therefore the first click, the retry after it and the press,
+// in any order but the retry after the first click, each once, on one cell with no other
+// activation between: the first of them to arrive plays, the others do nothing. The retry comes
+// about 2 ms after the click; when the registry stalls (libatspi waits up to 800 ms for a key
+// listener) the three come spread over up to 1.61 s. kRepeatBound, nearly twice that, keeps a
+// repeat from being taken for one much later.
 //
 // What it costs: a mouse player loses a click only when it lands on exactly the centre's pixel
 // within kRepeatBound of a click on exactly the pixel left of it, on the same cell, nothing
 // between: one pair of points out of the cell's 105 x 97 at scale 1, more at higher scales. An
-// Orca user's deliberate second command on a cell plays: its first click is one pixel left of the
-// centre again. An ending starts afresh (Forget): the next game opens on any cell.
+// Orca user's deliberate second command on a cell plays: its first click comes again. What an
+// assistive technology's own press of a cell costs: a click on exactly its first point within
+// kRepeatBound after it, or a press within kRepeatBound after such a click, does nothing. An
+// ending starts afresh (Forget): the next game opens on any cell.
 class RepeatFilter {
 public:
     static constexpr std::chrono::milliseconds kRepeatBound{3000};
@@ -52,15 +57,19 @@ public:
     static QPoint RetryPoint(const QRect& extents);
 
 private:
-    // A click of Orca's pattern that played, and whether its retry has come.
+    // The parts of one command of Orca's.
+    enum class Part : std::uint8_t { FirstClick, Retry, Press, Count };
+
+    // The command under way: its cell, when its first part came and which parts have come.
     struct Command {
         Cell cell;
         std::chrono::milliseconds at;
-        QPoint retry;
-        bool retried;
+        std::array<bool, static_cast<std::size_t>(Part::Count)> came;
     };
 
-    bool Continues(Cell cell) const;
+    // Whether `part` on `cell` is one of the command's, then; otherwise it plays and, if it can
+    // start one, starts a command.
+    bool Admits(Cell cell, std::optional<Part> part);
 
     AssistiveTechnology& technology_;
     std::optional<Command> command_;
