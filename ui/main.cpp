@@ -18,6 +18,7 @@ int main(int argc, char* argv[]) {
     trimorra::ui::ChoosePlatform(displays);
     trimorra::ui::InstallStartFailureHandler(displays);
     trimorra::ui::JoinAnyAccessibilityBus();
+    trimorra::ui::LeaveTheBusToQt();
     QApplication app(argc, argv);
     trimorra::ui::RestoreMessageHandler();
     QApplication::setApplicationName(QStringLiteral("Trimorra"));

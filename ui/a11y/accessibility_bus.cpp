@@ -22,6 +22,12 @@ void JoinAnyAccessibilityBus() {
     }
 }
 
+void LeaveTheBusToQt() {
+    // GTK reads it when it starts, which is when the theme is loaded, inside the application
+    // object's making.
+    qputenv("NO_AT_BRIDGE", "1");
+}
+
 AccessibilityBusStatus::AccessibilityBusStatus() {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {

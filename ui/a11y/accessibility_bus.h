@@ -15,6 +15,11 @@ namespace trimorra::ui {
 // are on the bus in the same way.
 void JoinAnyAccessibilityBus();
 
+// Keeps GTK off the accessibility bus: Qt's GTK 3 platform theme, which Qt loads under GNOME,
+// starts GTK, whose accessibility bridge would put a second, empty application of this process
+// beside the game's, where a screen reader may look first. Call before the application object.
+void LeaveTheBusToQt();
+
 // Whether a screen reader or other assistive technology is on, as the desktop's accessibility
 // bus says: its IsEnabled or ScreenReaderEnabled, followed as they change, and read again when
 // the bus's launcher comes up. False without a session bus or a launcher; the launcher is never
