@@ -44,6 +44,7 @@ MAX_GAMES = 14  # the computer's random answers give a forced win in about one g
 NEW_GAME = "notification Nouvelle partie : le plateau est vide."
 SHORT_INTRODUCTION = "Plateau a1 à c3, focus sur Quitter."
 WHOLE_DESCRIPTION = "Plateau de trois cases sur trois, a1 à c3 : "
+REVIEW_WORDS = "curseur de balayage"
 # The information window's sentences, as Orca says them ("..." is "dot dot dot").
 ABOUT_SENTENCES = (
     "Trimorra v1,2, par Léo Trimorin.",
@@ -265,6 +266,20 @@ def read_information(player):
     player.speech.wait("the board window again", mark, lambda said: SHORT_INTRODUCTION in said)
 
 
+def check_review_words(description):
+    """The description names flat review as French Orca does, taken from Orca's own catalogue, and
+    tells the player to enter it again after a move: Orca reads the rows as they were until then."""
+    import gettext
+
+    french = gettext.translation("orca", languages=["fr"]).gettext
+    entering = french("Entering flat review.")  # "Activation du curseur de balayage."
+    check(REVIEW_WORDS in entering, f"French Orca enters flat review with {entering!r}")
+    check(
+        description.count(REVIEW_WORDS) == 2 and "revue à plat" not in description,
+        f"the board's description names flat review otherwise: {description!r}",
+    )
+
+
 def play(client, game, orca, quote):
     client.find_application(game.pid)
     frame = wait_for(
@@ -300,6 +315,7 @@ def play(client, game, orca, quote):
         check(said.count(words) == times, f"{words!r} said {said.count(words)} times, not {times}")
     whole = [m for m in said if m.startswith(WHOLE_DESCRIPTION)]
     check(len(whole) == 1, f"the board's whole description said {len(whole)} times")
+    check_review_words(whole[0])
     check(
         said.count(SHORT_INTRODUCTION) == len(player.endings) + 1,
         f"the short introduction said {said.count(SHORT_INTRODUCTION)} times",

@@ -49,6 +49,12 @@ private Q_SLOTS:
         QTest::newRow("the press arriving between the clicks")
             << kScale1 << "b2 click 436,298 @0; b2 press @1; b2 click 437,298 @2"
             << "+--";
+        QTest::newRow("clicks later than the overtaking bound after a press play")
+            << kScale1 << "b2 press @0; b2 click 436,298 @101; b2 click 437,298 @102"
+            << "++-";
+        QTest::newRow("Orca's command a second after a press on the cell")
+            << kScale1 << "b2 press @0; b2 click 436,298 @1000"
+            << "++";
         QTest::newRow("a centre click after a press, no first click: a click of its own")
             << kScale1 << "b2 press @0; b2 click 437,298 @2"
             << "++";

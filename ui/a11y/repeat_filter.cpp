@@ -28,8 +28,10 @@ QPoint RepeatFilter::RetryPoint(const QRect& extents) {
 
 bool RepeatFilter::Admits(Cell cell, std::optional<Part> part) {
     const auto index = [](Part p) { return static_cast<std::size_t>(p); };
-    if (part && command_ && command_->cell == cell &&
-        technology_.Now() - command_->at <= kRepeatBound && !command_->came[index(*part)] &&
+    const auto bound =
+        command_ && command_->came[index(Part::FirstClick)] ? kRepeatBound : kOvertakeBound;
+    if (part && command_ && command_->cell == cell && technology_.Now() - command_->at <= bound &&
+        !command_->came[index(*part)] &&
         (part != Part::Retry || command_->came[index(Part::FirstClick)])) {
         command_->came[index(*part)] = true;
         return false;

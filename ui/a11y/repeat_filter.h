@@ -21,25 +21,26 @@ namespace trimorra::ui {
 // left of the centre of the cell's extents, (x + w/2 - 1, y + h/2) truncated, and reads the
 // pointer at once; when the window system has not moved it yet it takes the click for failed,
 // clicks again at the exact centre (x + w/2, y + h/2), and when that one looks failed too, runs
-// the cell's press action. The first click always lands. The registry hands its clicks to the X
-// server after it has answered, so the press, which comes straight to the program, can arrive
-// before the clicks. One command is therefore the first click, the retry after it and the press,
-// in any order but the retry after the first click, each once, on one cell with no other
-// activation between: the first of them to arrive plays, the others do nothing. The retry comes
-// about 2 ms after the click; when the registry stalls (libatspi waits up to 800 ms for a key
-// listener) the three come spread over up to 1.61 s. kRepeatBound, nearly twice that, keeps a
-// repeat from being taken for one much later.
+// the cell's press action. The first click always lands. One command is therefore the first click,
+// the retry after it and the press, each once, on one cell with no other activation between:
+// the first of them to arrive plays, the others do nothing. The retry comes about 2 ms after the
+// click; when the registry stalls (libatspi waits up to 800 ms for a key listener) the three come
+// spread over up to 1.61 s. kRepeatBound, nearly twice that, keeps a repeat from being taken for
+// one much later. The registry hands its clicks to the X server after it has answered, so the
+// press, which comes straight to the program, can overtake them: measured, the clicks then
+// follow it within 0.3 ms; a press is followed by its command's clicks within kOvertakeBound.
 //
 // What it costs: a mouse player loses a click only when it lands on exactly the centre's pixel
 // within kRepeatBound of a click on exactly the pixel left of it, on the same cell, nothing
 // between: one pair of points out of the cell's 105 x 97 at scale 1, more at higher scales. An
 // Orca user's deliberate second command on a cell plays: its first click comes again. What an
-// assistive technology's own press of a cell costs: a click on exactly its first point within
-// kRepeatBound after it, or a press within kRepeatBound after such a click, does nothing. An
+// assistive technology's own press of a cell costs: a press within kRepeatBound after a click on
+// exactly the first point, or such a click within kOvertakeBound after the press, does nothing. An
 // ending starts afresh (Forget): the next game opens on any cell.
 class RepeatFilter {
 public:
     static constexpr std::chrono::milliseconds kRepeatBound{3000};
+    static constexpr std::chrono::milliseconds kOvertakeBound{100};
 
     explicit RepeatFilter(AssistiveTechnology& technology) : technology_(technology) {}
 
