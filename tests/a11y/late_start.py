@@ -14,37 +14,19 @@ Usage: late_start.py PATH_TO_TRIMORRA [CASE]
 import subprocess
 import sys
 
-from atspi_play import Client, Failure, check, private_desktop, wait_for
+from atspi_play import Client, Failure, bus_status, check, private_desktop, wait_for
 from orca_session import Orca
 
 CASES = ("bus running before the game", "bus brought up by the screen reader")
 WHOLE_DESCRIPTION = "Plateau de trois cases sur trois, a1 à c3 : "
 
 
-def bring_up_bus(env):
-    """What a desktop's session does at login: the accessibility bus's launcher runs, asked for
-    a property, which leaves accessibility off."""
-    subprocess.run(
-        [
-            "dbus-send",
-            "--session",
-            "--print-reply",
-            "--dest=org.a11y.Bus",
-            "/org/a11y/bus",
-            "org.freedesktop.DBus.Properties.Get",
-            "string:org.a11y.Status",
-            "string:IsEnabled",
-        ],
-        env=env,
-        check=True,
-        capture_output=True,
-    )
-
-
 def late_start(case, program):
     with private_desktop("trimorra-late-") as (processes, home, env):
         if case == CASES[0]:
-            bring_up_bus(env)
+            # What a desktop's session does at login: the bus's launcher runs, asked for a
+            # property, and accessibility stays off.
+            bus_status(env, "IsEnabled")
         game = processes.start([program], env=dict(env, QT_QPA_PLATFORM="xcb"))
         subprocess.run(
             ["xdotool", "search", "--sync", "--pid", str(game.pid), "--name", "Trimorra"],

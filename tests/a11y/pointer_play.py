@@ -23,7 +23,7 @@ import sys
 import tempfile
 import time
 
-from atspi_play import Client, Failure, check, private_desktop, wait_for
+from atspi_play import Client, Failure, bus_status, check, private_desktop, wait_for
 from orca_session import Orca
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
@@ -83,29 +83,9 @@ class Desktop:
         self.run("xdotool", "mousemove", "--window", self.window, *map(str, point), "click", "1")
 
 
-def set_bus_property(env, name):
-    """What a desktop's settings or an assistive technology do: a property of the bus on."""
-    subprocess.run(
-        [
-            "dbus-send",
-            "--session",
-            "--print-reply",
-            "--dest=org.a11y.Bus",
-            "/org/a11y/bus",
-            "org.freedesktop.DBus.Properties.Set",
-            "string:org.a11y.Status",
-            f"string:{name}",
-            "variant:boolean:true",
-        ],
-        env=env,
-        check=True,
-        capture_output=True,
-    )
-
-
 def enter_mode(mode, processes, env, home):
     if mode in ("IsEnabled", "ScreenReaderEnabled"):
-        set_bus_property(env, mode)
+        bus_status(env, mode, on=True)
     elif mode == "Orca":
         logs = {name: f"{home}/{name}.log" for name in ("speech-dispatcher", "orca")}
         Orca(processes, env, logs)
@@ -232,7 +212,7 @@ def main():
             with private_desktop(f"trimorra-pointer-{mode}-") as (processes, home, env):
                 desktop = Desktop(processes, env, args)
                 if mode == "repeats":
-                    set_bus_property(env, "IsEnabled")
+                    bus_status(env, "IsEnabled", on=True)
                     results = orca_repeats(desktop, Client())
                 else:
                     enter_mode(mode, processes, env, home)
