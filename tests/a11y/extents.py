@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Every accessible object's extents, as AT-SPI gives them to a screen reader, are where the object
-is drawn on the screen, at scale 1, 1.5 and 2 (QT_SCALE_FACTOR): the board window, its cells and
+is drawn on the screen, at scale 1, 1.5 and 2 (QT_SCALE_FACTOR), and at the scale of 2 that a
+desktop's "Xft.dpi: 192" asks for: the board window, its cells and
 buttons, the information and help windows with their labels, texts and buttons, and the box of
 an ending with its text and its OK.
 
@@ -31,7 +32,8 @@ from atspi_play import (
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from game_windows import CELL_SIZE, MAIN_SIZE, cell_origin  # noqa: E402  (the path above first)
 
-SCALES = ("1", "1.5", "2")
+SCALES = ("1", "1.5", "2", "Xft.dpi: 192")
+DPI = "Xft.dpi: "
 CAPTIONS = ("Trimorra", "Infos", "aides (ou comment devenir meilleur)")
 ROUNDING = 1  # px that rounding a place or a size at a fractional scale may take
 
@@ -160,6 +162,8 @@ def main():
     parser.add_argument("--probe", required=True)
     parser.add_argument("scales", nargs="*", default=list(SCALES))
     args = parser.parse_args()
+    if any(s.startswith(DPI) for s in args.scales[:-1]):
+        parser.error(f"{DPI!r} comes last")
     taken = {}
     try:
         # One desktop for all: the accessibility library keeps its first bus for the process.
@@ -167,7 +171,13 @@ def main():
             switch_accessibility_on()
             client = Client()
             for scale in ["1"] + [s for s in args.scales if s != "1"]:
-                game = start_game(processes, dict(env, QT_SCALE_FACTOR=scale), args.game)
+                if scale.startswith(DPI):  # last: the desktop's resource stays for the rest
+                    subprocess.run(["xrdb", "-merge"], input=scale, text=True, env=env, check=True)
+                    factor = str(int(scale[len(DPI) :]) / 96)
+                    game = start_game(processes, env, args.game)
+                else:
+                    factor = scale
+                    game = start_game(processes, dict(env, QT_SCALE_FACTOR=scale), args.game)
                 taken[scale] = snapshot(client, env, args.probe, game)
                 processes.end(game)
                 count = sum(len(objects) for _, objects in taken[scale].values())
@@ -175,7 +185,7 @@ def main():
                     check_board_at_scale_1(taken[scale])
                     print(f"scale 1: {count} objects, the cells where the layout puts them")
                     continue
-                wrong = compare(taken["1"], taken[scale], float(scale))
+                wrong = compare(taken["1"], taken[scale], float(factor))
                 check(not wrong, f"at scale {scale}:\n  " + "\n  ".join(wrong))
                 print(f"scale {scale}: {count} objects, each where it is drawn")
     except Failure as failure:
