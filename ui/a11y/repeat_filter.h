@@ -32,7 +32,7 @@ namespace trimorra::ui {
 //
 // What it costs: a mouse player loses a click only when it lands on exactly the centre's pixel
 // within kRepeatBound of a click on exactly the pixel left of it, on the same cell, nothing
-// between: one pair of points out of the cell's 105 x 97 at scale 1, more at higher scales. An
+// between: one ordered pair of the cell's 105 x 97 points at scale 1 (of 210 x 194 at scale 2). An
 // Orca user's deliberate second command on a cell plays: its first click comes again. What an
 // assistive technology's own press of a cell costs: a press within kRepeatBound after a click on
 // exactly the first point, or such a click within kOvertakeBound after the press, does nothing. An
