@@ -6,6 +6,7 @@ box that belongs to the board and so has no taskbar entry of its own.
 Written once, run under each window manager the test list names."""
 
 import sys
+import time
 
 import game_session
 from endings import play_until_announced
@@ -40,6 +41,7 @@ LISTED_REGARDLESS = {
     "icewm": {FULL_SCREEN},
 }
 SKIP_TASKBAR = "_NET_WM_STATE_SKIP_TASKBAR"
+SETTLE = 0.3  # seconds a window must stand still to count as placed
 
 
 def measured(what, value):
@@ -102,27 +104,32 @@ class WindowHintsTest(GameTestCase):
 
     def test_a_request_to_resize_leaves_each_window_its_size(self):
         # A program's request as wmctrl makes it: a move with a new size, then full screen.
-        # The move in the first shows that the manager has handled it.
+        # The move in the first shows that the manager has handled it, and puts the window
+        # where the manager reads the place; full screen asks for no place, so the window ends
+        # where it stood (fluxbox took a size asked back with a place for the full screen's
+        # corner).
         requests = {
-            "500 x 500": lambda w: ("-e", f"0,{w.x - 20},{w.y + 10},500,500"),
-            "full screen": lambda w: ("-b", "add,fullscreen"),
+            "500 x 500": (lambda w: ("-e", f"0,{w.x - 20},{w.y + 10},500,500"), False),
+            "full screen": (lambda w: ("-b", "add,fullscreen"), True),
         }
 
         def check(name, window):
-            for what, request in requests.items():
+            for what, (request, keeps_place) in requests.items():
                 self.session.run("wmctrl", "-i", "-r", str(window.id), *request(window))
                 try:
                     wait_until(lambda: self.changed(window), "the request handled", DRAG_ANSWER)
                 except AssertionError:
                     pass  # refused, or handled without a move
                 try:
-                    now = wait_until(lambda: self.sized_as(window), "the size back", DRAG_ANSWER)
+                    now = wait_until(lambda: self.settled(window), "the size back", DRAG_ANSWER)
                 except AssertionError:
                     now = self.now(window)
                 measured(
                     f"{name} before and after a request for {what}", (window.geometry, now.geometry)
                 )
                 self.assertEqual((now.width, now.height), (window.width, window.height), what)
+                if keeps_place:
+                    self.assertEqual((now.x, now.y), (window.x, window.y), what)
                 window = now
 
         self.check_every_window(check)
@@ -135,14 +142,14 @@ class WindowHintsTest(GameTestCase):
         now = self.now(window)
         return now if now is not None and now.geometry != window.geometry else None
 
-    def sized_as(self, window):
-        """The window as it stands now, when it has the size it had before; None else."""
-        now = self.now(window)
-        return (
-            now
-            if now is not None and (now.width, now.height) == (window.width, window.height)
-            else None
-        )
+    def settled(self, window):
+        """The window as it stands now, once it has the size it had before and has stood
+        still for SETTLE; None else. A manager may give the size back before the place."""
+        first = self.now(window)
+        if first is None or (first.width, first.height) != (window.width, window.height):
+            return None
+        time.sleep(SETTLE)
+        return first if self.now(window) == first else None
 
     def test_the_ending_box_has_no_taskbar_entry_of_its_own(self):
         box = play_until_announced(self)
