@@ -9,7 +9,6 @@ the session's own bus."""
 import os
 import sys
 import time
-import unittest
 
 import game_session
 from game_windows import SECONDARIES
@@ -24,6 +23,7 @@ WESTON_FRAME = (6, 27)
 # child position, its shadow and frame, at the screen's corner. A race inside weston (the same
 # that at times leaves the ending's box there), not a place the game asks for.
 WESTON_CORNER = (38, 59)
+ENDINGS = 5  # endings played, each with its box
 SETTLE = 0.3  # seconds a window must stand still to count as placed
 
 
@@ -108,12 +108,8 @@ class WestonPlacesTest(GameTestCase):
     def free_cells(self):
         return [cell for cell, (mark, _) in self.client.cells(self.frame).items() if mark == "vide"]
 
-    # The box now names no owner there and is made where it is to stand, and weston maps it
-    # there; but now and then (about one run in three on a busy machine) weston's shell leaves
-    # the box's frame in the screen's corner, with the same requests from the game: a race
-    # inside weston between the X window's first picture and its placing.
-    @unittest.skip("weston now and then leaves the box in the corner; centred otherwise")
-    def test_the_ending_box_opens_centred_on_the_board(self):
+    def play_until_announced(self):
+        """Presses the first free cell until the ending's box is up; returns it once placed."""
         for _ in range(9):
             if self.announcement():
                 break
@@ -124,12 +120,36 @@ class WestonPlacesTest(GameTestCase):
                 lambda: self.announcement() or len(self.free_cells()) < len(free) - 1,
                 f"an answer to {free[0]}",
             )
-        box = self.placed_announcement()
-        main = next(w for w in self.game.windows(MAIN_TITLE) if w.id == self.main.id)
-        offset = (centre(box)[0] - centre(main)[0], centre(box)[1] - centre(main)[1])
-        print(f"  [weston] box client centre minus board client centre: {offset}", file=sys.stderr)
-        self.assertLessEqual(abs(offset[0]), 1, (box.geometry, main.geometry))
-        self.assertLessEqual(abs(offset[1]), 1, (box.geometry, main.geometry))
+        return self.placed_announcement()
+
+    def dismiss(self):
+        roles = [self.client.Atspi.Role.DIALOG, self.client.Atspi.Role.ALERT]
+        box = self.atspi.wait_for("the box", lambda: self.client.window(roles, MAIN_TITLE))
+        self.client.press(self.atspi.wait_for("its OK", lambda: self.client.button(box, "OK")))
+        wait_until(lambda: not self.announcement(), "the box gone")
+        wait_until(lambda: len(self.free_cells()) == 9, "an empty board")
+
+    # The box names no owner there and is made where it is to stand, and weston maps it there;
+    # but now and then (one ending in 50 with ten such tests at once) weston's shell maps the
+    # box at the screen's corner, with the same requests from the game: a race inside weston
+    # between the X window's first picture and its placing. So each of several endings opens
+    # its box centred or at that corner, and most of them centred.
+    def test_the_ending_box_opens_centred_on_the_board(self):
+        offsets = []
+        for _ in range(ENDINGS):
+            box = self.play_until_announced()
+            main = next(w for w in self.game.windows(MAIN_TITLE) if w.id == self.main.id)
+            offsets.append((centre(box)[0] - centre(main)[0], centre(box)[1] - centre(main)[1]))
+            print(
+                f"  [weston] box client centre minus board client centre: {offsets[-1]}",
+                file=sys.stderr,
+            )
+            if (box.x, box.y) != WESTON_CORNER:
+                self.assertLessEqual(abs(offsets[-1][0]), 1, (box.geometry, main.geometry))
+                self.assertLessEqual(abs(offsets[-1][1]), 1, (box.geometry, main.geometry))
+            self.dismiss()
+        centred = [o for o in offsets if max(abs(o[0]), abs(o[1])) <= 1]
+        self.assertGreater(len(centred), ENDINGS // 2, offsets)
 
 
 if __name__ == "__main__":
