@@ -9,7 +9,8 @@ import sys
 import time
 
 import game_session
-from endings import play_until_announced
+import title_bars
+from endings import announcement, play_until_announced
 from game_windows import SECONDARIES
 from game_session import DRAG_ANSWER, GameTestCase, Tools, wait_until
 
@@ -41,6 +42,7 @@ LISTED_REGARDLESS = {
     "icewm": {FULL_SCREEN},
 }
 SKIP_TASKBAR = "_NET_WM_STATE_SKIP_TASKBAR"
+ENDINGS = 4  # at most, for boxes of two widths
 SETTLE = 0.3  # seconds a window must stand still to count as placed
 
 
@@ -162,6 +164,31 @@ class WindowHintsTest(GameTestCase):
             measured("ending box without its own taskbar entry", "no")
             self.fail(f"the box has a taskbar entry: {self.session.props(box)}")
         self.assertEqual(self.session.props(box)["transient_for"], [str(self.main.id)])
+
+    def test_the_ending_box_shows_its_caption_whole(self):
+        # The box is as wide as its text, and the texts differ ("Vous avez gagné!" is the
+        # shortest), while its title bar holds the manager's icon and buttons beside the
+        # caption: endings are played until two widths of box have been seen.
+        drawn, widths = {}, []
+        for _ in range(ENDINGS):
+            box = play_until_announced(self)
+            caption = title_bars.visible_name(self.session, box)
+            self.session.focus(box)
+            time.sleep(title_bars.SETTLE)
+            shown = title_bars.title_bar(self.session, box)
+            if caption not in drawn:
+                drawn[caption] = title_bars.drawn_caption(self.session, caption)
+            self.assertIsNotNone(drawn[caption], f"no caption drawn for {caption!r}")
+            whole = title_bars.shows(shown, drawn[caption])
+            measured(
+                "ending box caption shown whole", f"{'yes' if whole else 'no'}, {box.width} px"
+            )
+            self.assertTrue(whole, f"{caption!r} is not whole in a title bar of {box.width} px")
+            widths.append(box.width)
+            if len(set(widths)) > 1:
+                break
+            self.session.close(box)
+            wait_until(lambda: not announcement(self), "the box closed")
 
 
 if __name__ == "__main__":
