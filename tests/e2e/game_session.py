@@ -138,6 +138,15 @@ class GameSession(x_session.XSession):
         root = self.run("xwininfo", "-root").split("Window id:")[1].split()[0]
         return self.grab(Window(int(root, 16), True, 0, 0, 0, 0, 0, ""))
 
+    def screen_readable(self):
+        """Whether the screen can be read from the root, as on Xvfb: a rootless Xwayland's
+        root holds nothing, the compositor showing each window itself."""
+        try:
+            self.grab_screen()
+            return True
+        except AssertionError:
+            return False
+
     def wait_for_window(self, name, fits=lambda window: True):
         """The viewable window of that name that `fits`, once the manager has framed it."""
         return wait_until(

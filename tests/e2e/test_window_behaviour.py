@@ -10,7 +10,7 @@ import sys
 import time
 
 import game_session
-from endings import play_until_announced
+from endings import announcement, play_until_announced
 from game_session import DRAG_ANSWER, MAIN_TITLE, GameTestCase, Tools, wait_until
 from game_windows import INFORMATION, MAIN_GEOMETRY, SECONDARIES
 
@@ -27,6 +27,7 @@ DRAG = (-60, 40)
 # up of the board's centre once, and the board at the screen's corner another time, in runs
 # where it centred the box exactly when the machine was quieter.
 BOX_PLACED_BY_THE_MANAGER = {"kwin_x11"}
+ENDINGS = 5  # each with its box
 SETTLE = 0.2  # seconds a moved window must stand still to count as put down
 
 
@@ -194,15 +195,18 @@ class WindowBehaviourTest(GameTestCase):
         return second if second == first and first.geometry != before else None
 
     def test_the_ending_box_opens_centred_on_the_board(self):
-        box = play_until_announced(self)
-        box_centre, board_centre = centre(box), centre(self.main)
-        offset = (box_centre[0] - board_centre[0], box_centre[1] - board_centre[1])
-        measured("box client centre minus board client centre", offset)
-        if Tools.wm in BOX_PLACED_BY_THE_MANAGER and max(abs(offset[0]), abs(offset[1])) > 1:
-            self.skipTest(f"{Tools.wm} may place a transient box by its own rule: {offset}")
-        # Centres of odd and even sizes differ by half a pixel at best.
-        self.assertLessEqual(abs(offset[0]), 1, (box.geometry, self.main.geometry))
-        self.assertLessEqual(abs(offset[1]), 1, (box.geometry, self.main.geometry))
+        for ending in range(ENDINGS):
+            box = play_until_announced(self)
+            box_centre, board_centre = centre(box), centre(self.main)
+            offset = (box_centre[0] - board_centre[0], box_centre[1] - board_centre[1])
+            measured("box client centre minus board client centre", offset)
+            if Tools.wm in BOX_PLACED_BY_THE_MANAGER and max(abs(offset[0]), abs(offset[1])) > 1:
+                self.skipTest(f"{Tools.wm} may place a transient box by its own rule: {offset}")
+            # Centres of odd and even sizes differ by half a pixel at best.
+            self.assertLessEqual(abs(offset[0]), 1, (ending, box.geometry, self.main.geometry))
+            self.assertLessEqual(abs(offset[1]), 1, (ending, box.geometry, self.main.geometry))
+            self.session.close(box)
+            wait_until(lambda: not announcement(self), "the box closed")
 
     def assert_on_screen(self, name, window):
         # The game may move the window in only once the manager has finished its frame.

@@ -37,6 +37,7 @@ FULL_SCREEN = "_NET_WM_ACTION_FULLSCREEN"
 LISTED_REGARDLESS = {
     "openbox": {MINIMISE, FULL_SCREEN},
     "kwin_x11": {MINIMISE},
+    "kwin_wayland": {MINIMISE},
     "xfwm4": {FULL_SCREEN},
     "xfwm4-compositor": {FULL_SCREEN},
     "icewm": {FULL_SCREEN},
@@ -169,6 +170,8 @@ class WindowHintsTest(GameTestCase):
         # The box is as wide as its text, and the texts differ ("Vous avez gagné!" is the
         # shortest), while its title bar holds the manager's icon and buttons beside the
         # caption: endings are played until two widths of box have been seen.
+        if not self.session.screen_readable():
+            self.skipTest("the compositor draws the title bars where X cannot read them")
         drawn, widths = {}, []
         for _ in range(ENDINGS):
             box = play_until_announced(self)
