@@ -10,6 +10,8 @@ import os
 import sys
 import unittest
 
+from gi.repository import GLib
+
 import game_session
 from game_session import MAIN_TITLE, GameSession, Tools, wait_until
 from kwin_windows import KWinWindows
@@ -64,7 +66,10 @@ class NativeWaylandTest(unittest.TestCase):
 
     def box_up(self):
         roles = [self.client.Atspi.Role.DIALOG, self.client.Atspi.Role.ALERT]
-        return self.client.window(roles, MAIN_TITLE)
+        try:
+            return self.client.window(roles, MAIN_TITLE)
+        except GLib.Error:
+            return None  # a box read as it goes
 
     def play_until_announced(self):
         for _ in range(9):
