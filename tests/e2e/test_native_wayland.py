@@ -21,6 +21,7 @@ ENDINGS = 3  # each with its box
 # The compositor centres the box itself, on frames whose centres may differ by half a pixel,
 # with a rounding of its own: (1.5, 0.5) for a box 198 px wide on the board's 327.
 CENTRED = 2
+MOVED_TO = (120, 90)  # where the player puts the board's frame
 
 
 def measured(what, value):
@@ -85,6 +86,12 @@ class NativeWaylandTest(unittest.TestCase):
         return self.atspi.wait_for("the box", self.box_up)
 
     def test_the_ending_box_opens_centred_on_the_board(self):
+        # KWin opens the board centred on the screen, as it would a box of its own: the player
+        # moves the board first.
+        self.kwin.move(self.game.pid, MAIN_TITLE, *MOVED_TO)
+        wait_until(
+            lambda: (self.windows(1)[0].x, self.windows(1)[0].y) == MOVED_TO, "the board moved"
+        )
         for _ in range(ENDINGS):
             box = self.play_until_announced()
             board, shown = sorted(self.windows(2), key=lambda w: -w.height)
