@@ -13,6 +13,7 @@ import unittest
 from gi.repository import GLib
 
 import game_session
+from endings import press_until_announced
 from game_session import MAIN_TITLE, GameSession, Tools, wait_until
 from kwin_windows import KWinWindows
 
@@ -62,9 +63,6 @@ class NativeWaylandTest(unittest.TestCase):
             f"{count} windows of the game",
         )
 
-    def free_cells(self):
-        return [cell for cell, (mark, _) in self.client.cells(self.frame).items() if mark == "vide"]
-
     def box_up(self):
         roles = [self.client.Atspi.Role.DIALOG, self.client.Atspi.Role.ALERT]
         try:
@@ -73,16 +71,7 @@ class NativeWaylandTest(unittest.TestCase):
             return None  # a box read as it goes
 
     def play_until_announced(self):
-        for _ in range(9):
-            if self.box_up():
-                break
-            free = self.free_cells()
-            self.assertTrue(free, "the board filled without an announcement")
-            self.client.press(self.client.cells(self.frame)[free[0]][1])
-            wait_until(
-                lambda: self.box_up() or len(self.free_cells()) < len(free) - 1,
-                f"an answer to {free[0]}",
-            )
+        press_until_announced(self.client, self.frame, self.box_up)
         return self.atspi.wait_for("the box", self.box_up)
 
     def test_the_ending_box_opens_centred_on_the_board(self):

@@ -11,6 +11,7 @@ import sys
 import time
 
 import game_session
+from endings import free_cells, press_until_announced
 from game_windows import SECONDARIES
 from game_session import MAIN_TITLE, GameTestCase, wait_until
 
@@ -105,21 +106,9 @@ class WestonPlacesTest(GameTestCase):
 
         return wait_until(still, "the ending's box placed")
 
-    def free_cells(self):
-        return [cell for cell, (mark, _) in self.client.cells(self.frame).items() if mark == "vide"]
-
     def play_until_announced(self):
         """Presses the first free cell until the ending's box is up; returns it once placed."""
-        for _ in range(9):
-            if self.announcement():
-                break
-            free = self.free_cells()
-            self.assertTrue(free, "the board filled without an announcement")
-            self.client.press(self.client.cells(self.frame)[free[0]][1])
-            wait_until(
-                lambda: self.announcement() or len(self.free_cells()) < len(free) - 1,
-                f"an answer to {free[0]}",
-            )
+        press_until_announced(self.client, self.frame, self.announcement)
         return self.placed_announcement()
 
     def dismiss(self):
@@ -127,7 +116,7 @@ class WestonPlacesTest(GameTestCase):
         box = self.atspi.wait_for("the box", lambda: self.client.window(roles, MAIN_TITLE))
         self.client.press(self.atspi.wait_for("its OK", lambda: self.client.button(box, "OK")))
         wait_until(lambda: not self.announcement(), "the box gone")
-        wait_until(lambda: len(self.free_cells()) == 9, "an empty board")
+        wait_until(lambda: len(free_cells(self.client, self.frame)) == 9, "an empty board")
 
     # The box names no owner there and is made where it is to stand, and weston maps it there;
     # but now and then (one ending in 50 with ten such tests at once) weston's shell maps the
