@@ -401,13 +401,19 @@ class XSession:
         return name[1].strip().strip('"') if len(name) > 1 else None
 
     def _xprop(self, *args):
-        return subprocess.run(
-            ["xprop", "-notype", *args],
-            env=self.environment(),
-            capture_output=True,
-            text=True,
-            timeout=DEADLINE,
-        ).stdout
+        """xprop's answer; none when it has not answered within READY_ANSWER: an Xwayland that
+        its compositor starts on the first client's connection may leave that first client
+        hanging now and then (gnome-shell on a busy machine), and the caller asks again."""
+        try:
+            return subprocess.run(
+                ["xprop", "-notype", *args],
+                env=self.environment(),
+                capture_output=True,
+                text=True,
+                timeout=READY_ANSWER,
+            ).stdout
+        except subprocess.TimeoutExpired:
+            return ""
 
     def log_path(self, program):
         return os.path.join(self.tmp.name, program + ".log")
