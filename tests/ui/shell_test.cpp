@@ -10,6 +10,7 @@
 
 #include "announcement_watch.h"
 #include "board/element_names.h"
+#include "board/picture_box.h"
 #include "cell_clicks.h"
 #include "help/help_window.h"
 #include "information/information_window.h"
@@ -33,7 +34,7 @@ private:
     }
     bool MarkShown(Cell cell, Mark mark) {
         const QString name = trimorra::ui::MarkPictureName(cell, mark);
-        return !Form().findChild<QWidget*>(name)->isHidden();
+        return Form().findChild<trimorra::ui::PictureBox*>(name)->isShown();
     }
 
     // The secondary window that the board's button shows, null before its first showing.

@@ -1,6 +1,7 @@
 #include "board/form1.h"
 
 #include <QCoreApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -87,9 +88,16 @@ void Form1::Command3_Click() {
     windows_.ShowHelp();
 }
 
-void Form1::paintEvent(QPaintEvent* /*event*/) {
+// One rectangle of the region at a time: clipped to a single rectangle, Qt copies the picture's
+// rows straight into the window. Clipped to a region of several (two cells that changed in one
+// click), it takes its span-by-span path, handed to a pool of threads.
+void Form1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, LoadPicture(Picture::BoardBackground, devicePixelRatioF()));
+    const QPixmap background = LoadPicture(Picture::BoardBackground, devicePixelRatioF());
+    for (const QRect& rect : event->region()) {
+        painter.setClipRect(rect);
+        painter.drawPixmap(0, 0, background);
+    }
 }
 
 void Form1::Announce(std::string_view text) {
@@ -127,8 +135,8 @@ void Form1::CellClick(Cell cell) {
 
 void Form1::ShowBoard() {
     for (Cell cell : kBoardOrder) {
-        x_pictures_[Index(cell)]->setVisible(board().Shows(cell, Mark::X));
-        o_pictures_[Index(cell)]->setVisible(board().Shows(cell, Mark::O));
+        x_pictures_[Index(cell)]->setShown(board().Shows(cell, Mark::X));
+        o_pictures_[Index(cell)]->setShown(board().Shows(cell, Mark::O));
     }
     NotifyCellNames(*this);
 }
@@ -140,12 +148,10 @@ void Form1::CreateCells() {
 
         auto* o = new PictureBox(Picture::MarkO, this);
         o->setObjectName(MarkPictureName(cell, Mark::O));
-        o->hide();
         o_pictures_[Index(cell)] = o;
 
         auto* x = new PictureBox(Picture::MarkX, this);
         x->setObjectName(MarkPictureName(cell, Mark::X));
-        x->hide();
         x_pictures_[Index(cell)] = x;
     }
 }
