@@ -42,12 +42,11 @@ std::optional<QRect> OnRoot(xcb_connection_t* c, xcb_window_t window) {
         .marginsAdded(QMargins(border, border, border, border));
 }
 
-bool Supports(xcb_connection_t* c, const char* name) {
+// The manager's list is read at every call: a manager may end and another take its place.
+bool Supports(xcb_connection_t* c, xcb_atom_t supported, xcb_atom_t wanted) {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const xcb_atom_t wanted = InternAtom(c, name);
     auto reply = Own(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, root, InternAtom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096),
-        nullptr));
+        c, xcb_get_property(c, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr));
     if (!reply || reply->format != 32 || wanted == XCB_ATOM_NONE) {
         return false;
     }
@@ -60,7 +59,14 @@ bool Supports(xcb_connection_t* c, const char* name) {
 
 bool ManagerStatesFrames() {
     xcb_connection_t* c = XConnection();
-    return c == nullptr || Supports(c, "_NET_FRAME_EXTENTS");
+    if (c == nullptr) {
+        return true;
+    }
+    // Atoms live as long as the server, and the program keeps one connection: asked once, they
+    // spare two round trips at every ending box and every showing of a window.
+    static const xcb_atom_t supported = InternAtom(c, "_NET_SUPPORTED");
+    static const xcb_atom_t extents = InternAtom(c, "_NET_FRAME_EXTENTS");
+    return Supports(c, supported, extents);
 }
 
 std::optional<QMargins> FrameAround(QRect client, QRect outer, double scale) {
