@@ -110,6 +110,28 @@ private Q_SLOTS:
         }
     }
 
+    // The end of a game makes the information window's fonts ready, not the window: it is made
+    // at its first showing as it would be without, its boxes at the sizes fitted to them.
+    void anEndingMakesNoWindow() {
+        bool announced = false;
+        const AnnouncementWatch watcher([&](QMessageBox&) { announced = true; },
+                                        AnnouncementWatch::Boxes::Every);
+        for (int click = 0; click < 9 && !announced; ++click) {
+            ClickFirstFree();
+        }
+        QVERIFY(announced);
+        QCoreApplication::processEvents();  // the turn of the loop after the box
+        QVERIFY(!shell_->information());
+        QVERIFY(!shell_->help());
+        Press("Command2");
+        QVERIFY(shell_->information() && shell_->information()->isVisible());
+        const trimorra::ui::InformationWindow unprepared;
+        for (const char* name : {"Text1", "Text3", "Label1"}) {
+            QCOMPARE(shell_->information()->findChild<QWidget*>(QLatin1String(name))->font(),
+                     unprepared.findChild<QWidget*>(QLatin1String(name))->font());
+        }
+    }
+
     void secondaryWindowsAreSingleInstances_data() {
         QTest::addColumn<QString>("button");
         QTest::newRow("information") << "Command2";

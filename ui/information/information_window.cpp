@@ -7,12 +7,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextLayout>
-#include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "information/information_layout.h"
 #include "information/information_text.h"
+#include "information/text_fitting.h"
 #include "widgets/pictures.h"
 #include "widgets/text_box.h"
 
@@ -20,117 +18,24 @@ namespace trimorra::ui {
 
 namespace {
 
-// A floor for the sizes: below 6 pt (8 px at 96 dpi) a text is hard to read on screen, so a
-// text that does not fit even at that size keeps it and loses its last rows.
-constexpr qreal kSmallestPointSize = 6.0;
-constexpr qreal kStep = 0.5;
-
-// The stored lines of a text box, each wrapped at word boundaries to the width, against the
-// height below the margin.
-struct BoxText {
-    QStringList lines;
-    qreal width;
-    qreal height;
+// The boxes whose texts are fitted to them.
+struct FittedBox {
+    const char* name;
+    const char* text;
 };
+constexpr FittedBox kContact = {"Text3", kInformationContact};
+constexpr FittedBox kDescription = {"Text1", kInformationDescription};
 
-// The height the lines take at the font, laid out no further than `enough`: every row adds to
-// the height, so once past it the rest cannot bring it back.
-qreal UsedHeight(const BoxText& text, const QFont& font, qreal enough) {
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    qreal used = 0;
-    for (const QString& line : text.lines) {
-        if (used > enough) {
-            break;
-        }
-        QTextLayout layout(line, font);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine row = layout.createLine(); row.isValid() && used <= enough;
-             row = layout.createLine()) {
-            row.setLineWidth(text.width);
-            used += row.height();
-        }
-        layout.endLayout();
-    }
-    return used;
-}
-
-// The candidate sizes: from the default down by steps while above the floor; the first size
-// at or below the floor is the last candidate, taken untried when no other fits.
-struct Sizes {
-    qreal first;
-    int last;  // the index of that last candidate
-    qreal At(int index) const { return first - index * kStep; }
-};
-
-bool FitsAt(const BoxText& text, QFont font, qreal size) {
-    font.setPointSizeF(size);
-    return UsedHeight(text, font, text.height) <= text.height;
-}
-
-// Whether the text would fit at `size`, told from a layout at the font's own size: a text
-// drawn at a fraction of the size wraps, near enough, as it does at the full size in a box wider
-// by the inverse of that fraction, and its rows are that fraction as high.
-bool LooksFittingAt(const BoxText& text, const QFont& font, qreal size) {
-    const qreal grown = font.pointSizeF() / size;
-    const BoxText wider{text.lines, text.width * grown, text.height * grown};
-    return UsedHeight(wider, font, wider.height) <= wider.height;
-}
-
-// The largest candidate at which the text fits. Every size tried is a new font engine, whose
-// making asks fontconfig for a match among all of the desktop's faces, so the search starts
-// where the font's own engine says the text would fit (LooksFittingAt), and from there steps up
-// while the next larger size fits, or down until one does: two sizes tried when the guess is
-// right. A text that fits at a size fits at every smaller one.
-qreal FittingSize(const BoxText& text, const QFont& font) {
-    Sizes sizes{font.pointSizeF(), 0};
-    while (sizes.At(sizes.last) > kSmallestPointSize) {
-        ++sizes.last;
-    }
-    // The default size first: its engine is there already, the labels' own.
-    if (sizes.last == 0 || FitsAt(text, font, sizes.first)) {
-        return sizes.first;
-    }
-    int index = 1;
-    while (index < sizes.last && !LooksFittingAt(text, font, sizes.At(index))) {
-        ++index;
-    }
-    // The last candidate is taken untried: it counts as fitting.
-    if (index == sizes.last || FitsAt(text, font, sizes.At(index))) {
-        while (index > 1 && FitsAt(text, font, sizes.At(index - 1))) {
-            --index;
-        }
-    } else {
-        do {
-            ++index;
-        } while (index < sizes.last && !FitsAt(text, font, sizes.At(index)));
-    }
-    return sizes.At(index);
-}
-
-// The boxes have neither scroll bar nor room to grow, and the lines were set for a face more
-// compact than most desktops' default. So the box keeps the default face and size when the
-// whole text fits, and otherwise takes the largest size, in half-points down from it, at which
-// it does.
-void FitTextToBox(QPlainTextEdit* box, const char* text, QSize size) {
-    const qreal margin = box->document()->documentMargin();
-    QStringList lines = QString::fromUtf8(text).split(QStringLiteral("\r\n"));
-    lines.removeLast();  // the text ends with a break, after which nothing stands
-    const BoxText fitted{lines, size.width() - 2 * margin, size.height() - margin};
-    QFont font = box->font();
-    if (const qreal fitting = FittingSize(fitted, font); fitting != font.pointSizeF()) {
-        font.setPointSizeF(fitting);
-    }
-    box->setFont(font);
+QSize SizeOf(const FittedBox& box) {
+    return ToPixels(PlaceOf(kInformationPlaces, box.name)).size();
 }
 
 // A box without border or scroll bar, in the menu background of the desktop's scheme (Qt keeps
 // that in the palette it gives menus), its text fitted to it.
-QPlainTextEdit* AddTextBox(QWidget* window, const char* name, const char* text) {
+QPlainTextEdit* AddTextBox(QWidget* window, const FittedBox& fitted) {
     const TextBoxLook look = {false, false, QApplication::palette("QMenu").color(QPalette::Window)};
-    QPlainTextEdit* box = AddReadOnlyText(window, name, text, look);
-    FitTextToBox(box, text, ToPixels(PlaceOf(kInformationPlaces, name)).size());
+    QPlainTextEdit* box = AddReadOnlyText(window, fitted.name, fitted.text, look);
+    FitTextToBox(box, fitted.text, SizeOf(fitted));
     return box;
 }
 
@@ -168,6 +73,18 @@ QString InformationDescription() {
            QString::fromUtf8(kInformationAuthor) + QStringLiteral(". ") + paragraph;
 }
 
+void PrepareInformationFonts() {
+    // Laying a text out at a font makes its engine.
+    QTextLayout title(QString::fromUtf8(kInformationTitle), TitleFont());
+    title.beginLayout();
+    title.createLine();
+    title.endLayout();
+    const QFont boxes = QApplication::font("QPlainTextEdit");
+    for (const FittedBox& box : {kContact, kDescription}) {
+        FittingPointSize(box.text, SizeOf(box), kTextBoxMargin, boxes);
+    }
+}
+
 const WindowFrame InformationWindow::kFrame = kInformationFrame;
 
 InformationWindow::InformationWindow() {
@@ -187,13 +104,13 @@ void InformationWindow::AddElements() {
 
     AddLabel(this, "Label1", kInformationTitle)->setFont(TitleFont());
     AddLabel(this, "Label2", kInformationAuthor);
-    QPlainTextEdit* contact = AddTextBox(this, "Text3", kInformationContact);
+    QPlainTextEdit* contact = AddTextBox(this, kContact);
 
     auto* ok = new QPushButton(QStringLiteral("ok"), this);
     ok->setObjectName(QStringLiteral("Command1"));
     connect(ok, &QPushButton::clicked, this, &InformationWindow::Command1_Click);
 
-    QPlainTextEdit* description = AddTextBox(this, "Text1", kInformationDescription);
+    QPlainTextEdit* description = AddTextBox(this, kDescription);
     // The labels and the picture hold tab places too, but never take the focus.
     setTabOrder(contact, ok);
     setTabOrder(ok, description);
