@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <cmath>
 
 #include "a11y/board_introduction.h"
 #include "a11y/spoken_ending.h"
@@ -90,10 +91,17 @@ void Form1::Command3_Click() {
 
 // One rectangle of the region at a time: clipped to a single rectangle, Qt copies the picture's
 // rows straight into the window. Clipped to a region of several (two cells that changed in one
-// click), it takes its span-by-span path, handed to a pool of threads.
+// click), it takes its span-by-span path, handed to a pool of threads. At a fractional device
+// pixel ratio a rectangle's edges can fall between device pixels, and the region is painted
+// as a whole, as Qt rounds it.
 void Form1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QPixmap background = LoadPicture(Picture::BoardBackground, devicePixelRatioF());
+    const qreal ratio = devicePixelRatioF();
+    const QPixmap background = LoadPicture(Picture::BoardBackground, ratio);
+    if (ratio != std::floor(ratio)) {
+        painter.drawPixmap(0, 0, background);
+        return;
+    }
     for (const QRect& rect : event->region()) {
         painter.setClipRect(rect);
         painter.drawPixmap(0, 0, background);
