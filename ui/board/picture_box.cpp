@@ -7,8 +7,6 @@ namespace trimorra::ui {
 
 PictureBox::PictureBox(Picture picture, QWidget* parent) : QWidget(parent), picture_(picture) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Decoded now, with the rest of the window, rather than at the first click that shows it.
-    LoadPicture(picture_, devicePixelRatioF());
 }
 
 void PictureBox::setShown(bool shown) {
