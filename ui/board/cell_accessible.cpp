@@ -29,10 +29,12 @@ bool ShowsMark(const CellArea& area, Mark mark) {
 }
 
 // A picture element as assistive technology saw it when its flag was the widget's visibility:
-// invisible while its picture is not shown.
+// invisible while its picture is not shown; in the screen's pixels, as every other element.
 class PictureAccessible : public QAccessibleWidget {
 public:
     explicit PictureAccessible(PictureBox* picture) : QAccessibleWidget(picture) {}
+
+    QRect rect() const override { return ScreenRect(*widget()); }
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
