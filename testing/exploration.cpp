@@ -67,7 +67,8 @@ private:
     ScriptedClock clock_;
     DrawScript script_;
     RecordingAnnouncer recorder_;
-    Game game_{recorder_, clock_, script_};
+    SilentListener listener_;
+    Game game_{recorder_, listener_, clock_, script_};
 
     std::vector<bool> seen_ = std::vector<bool>(std::size_t{1} << Board::kBitsCount);
     std::vector<Board> frontier_;

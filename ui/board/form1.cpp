@@ -35,7 +35,7 @@ Form1::Form1(Announcer& announcer, SecondaryWindows& windows, Clock& clock, Gene
              AssistiveTechnology& technology)
     : announcer_(announcer),
       windows_(windows),
-      game_(*this, clock, generator),
+      game_(*this, *this, clock, generator),
       notice_(new SpokenNotice(*this)),
       repeats_(technology) {
     setObjectName(QStringLiteral("Form1"));

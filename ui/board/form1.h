@@ -32,7 +32,7 @@ protected:
 // The board window `Form1`: the background, the grid, the nine cell areas with their X and O
 // pictures, and the information, help and quit buttons. It owns the game, and its 18 mark
 // pictures show exactly the game's board.
-class Form1 : public QWidget, private Announcer {
+class Form1 : public QWidget, private Announcer, private TurnListener {
     Q_OBJECT
 
 public:
@@ -67,6 +67,8 @@ private:
     // on its OK acts once: the second press, landing on a cell, plays nothing. A screen reader
     // reads the box with the deciding turn and the line of three (SpokenEnding).
     void Announce(std::string_view text) override;
+    void GameEnds(const Turn& /*turn*/) override {}
+    void TurnPlayed(const Turn& /*turn*/) override {}
 
     // A click or a press on the cell's area, unless it repeats a screen reader's command.
     void Activate(Cell cell);
