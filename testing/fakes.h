@@ -174,6 +174,7 @@ public:
     void TurnPlayed(const Turn& turn) override { Record(Told::TurnPlayed, turn); }
 
     const std::vector<Report>& reports() const { return reports_; }
+    void Clear() { reports_.clear(); }
 
 private:
     void Record(Told told, const Turn& turn) {
