@@ -7,7 +7,7 @@ WERROR := $(if $(CI),ON,OFF)
 CONFIGURE_FLAGS := -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps run check check-dev check-asan bench bench-startup screenshots format format-check clean
+.PHONY: all deps run check check-dev check-asan bench bench-startup screenshots dist reprotest format format-check clean
 
 all: check
 
@@ -46,6 +46,17 @@ screenshots: deps
 	cmake --preset dev $(CONFIGURE_FLAGS)
 	cmake --build --preset dev --target trimorra x_probe -j $(JOBS)
 	tools/screenshots build/dev
+
+# The upstream tarball of the committed tree, build/dist/trimorra-VERSION.tar.xz.
+dist:
+	tools/dist build/dist
+
+# The full reproducibility check of the Debian packages: reprotest with its variations.
+# tools/package-test (CI) makes the fast one, a second build under another umask, time zone,
+# locale and folder.
+reprotest: deps
+	@tools/install-deps reprotest
+	tools/reprotest build/reprotest
 
 format: deps
 	tools/format

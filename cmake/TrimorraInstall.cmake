@@ -3,13 +3,12 @@
 # (debian/) installs through these rules too; debhelper adds the changelog and compresses the
 # documents.
 #
-# The application id is also the program's desktop file name (main.cpp): Wayland compositors
-# match a window's app id against the installed desktop entry of that name, and software
-# centres find the metainfo by it.
+# The application id (TrimorraRelease) is also the program's desktop file name (main.cpp):
+# Wayland compositors match a window's app id against the installed desktop entry of that name,
+# and software centres find the metainfo by it.
 
 include(GNUInstallDirs)
 
-set(TRIMORRA_APP_ID "org.trimorra.Trimorra")
 # The ladybird renditions drawn by the picture generator, one folder per size.
 set(TRIMORRA_ICON_SIZES 16 22 24 32 48 64 128 256)
 # Debian puts games in /usr/games, which its PATH names; a home install wants "bin" (the home
@@ -44,5 +43,6 @@ endforeach()
 install(FILES "${PROJECT_SOURCE_DIR}/data/man/trimorra.6" DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES "${PROJECT_SOURCE_DIR}/data/man/trimorra.fr.6"
     DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man6 RENAME trimorra.6)
-# The licence goes with every copy of the program.
-install(FILES "${PROJECT_SOURCE_DIR}/debian/copyright" DESTINATION ${TRIMORRA_DOCDIR})
+# The licence goes with every copy of the program, as the copyright file where Debian keeps it
+# (the Debian package puts debian/copyright, which names every file's licence, in its place).
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION ${TRIMORRA_DOCDIR} RENAME copyright)

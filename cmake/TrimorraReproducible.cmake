@@ -1,8 +1,9 @@
 # A build that gives the same bytes wherever the source tree lies and whenever it is built.
 #
 # The time stamp every generated file carries is SOURCE_DATE_EPOCH, and when that is unset, the
-# date of the newest release in the changelog (TrimorraRelease): a tree exported from a release
-# gives the same program as its checkout.
+# day of the release (TrimorraRelease), never the time of the build: a tree exported from a
+# release gives the same program as its checkout, and two builds of one tree at two times give
+# the same bytes. (dpkg-buildpackage sets SOURCE_DATE_EPOCH to the changelog entry's time.)
 
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
     set(TRIMORRA_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")

@@ -73,6 +73,11 @@ FOREIGN_VARIABLES = (
     "QT_AUTO_SCREEN_SCALE_FACTOR",
     "QT_ENABLE_HIGHDPI_SCALING",
     "QT_FONT_DPI",
+    # An input method of the desktop (GNOME's im-config sets ibus) would load its plugin into
+    # the game, and a plugin path would load plugins other than the system's.
+    "QT_IM_MODULE",
+    "XMODIFIERS",
+    "QT_PLUGIN_PATH",
     "LC_ALL",
     "LC_CTYPE",
     "LC_MESSAGES",
@@ -225,6 +230,8 @@ class XSession:
             text=True,
         )
         self.bus_address = _read_line(bus.stdout, "the session bus address")
+        # The daemon prints nothing after its address.
+        bus.stdout.close()
 
     def _start_compositor(self, screen):
         """weston on a Wayland socket of the session's own, in its runtime folder, with the

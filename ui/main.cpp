@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "a11y/accessibility_bus.h"
 #include "board/cell_accessible.h"
 #include "desktop/display.h"
 #include "shell.h"
@@ -16,11 +17,13 @@ int main(int argc, char* argv[]) {
     }
     trimorra::ui::ChoosePlatform(displays);
     trimorra::ui::InstallStartFailureHandler(displays);
+    trimorra::ui::JoinAnyAccessibilityBus();
+    trimorra::ui::LeaveTheBusToQt();
     QApplication app(argc, argv);
     trimorra::ui::RestoreMessageHandler();
     QApplication::setApplicationName(QStringLiteral("Trimorra"));
     QApplication::setApplicationVersion(QStringLiteral(TRIMORRA_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("org.trimorra.Trimorra"));
+    QApplication::setDesktopFileName(QStringLiteral(TRIMORRA_APP_ID));
 
     trimorra::ui::InstallCellAccessibility();
 

@@ -157,6 +157,30 @@ def switch_accessibility_on():
     )
 
 
+def bus_status(env, name, on=None):
+    """One of the accessibility bus's org.a11y.Status properties (IsEnabled,
+    ScreenReaderEnabled) asked for, or set when `on` is given, as a desktop's settings do, by a
+    process of its own on the session bus of `env`; the bus's launcher starts for it."""
+    call = ["Get", f"string:{name}"] if on is None else ["Set", f"string:{name}"]
+    if on is not None:
+        call.append(f"variant:boolean:{'true' if on else 'false'}")
+    subprocess.run(
+        [
+            "dbus-send",
+            "--session",
+            "--print-reply",
+            "--dest=org.a11y.Bus",
+            "/org/a11y/bus",
+            f"org.freedesktop.DBus.Properties.{call[0]}",
+            "string:org.a11y.Status",
+            *call[1:],
+        ],
+        env=env,
+        check=True,
+        capture_output=True,
+    )
+
+
 class Client:
     """The assistive technology's side: finds things by name and role, presses them."""
 

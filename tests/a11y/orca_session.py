@@ -10,6 +10,9 @@ test's demand, for the next command; Orca's own code runs all the same:
   "race"  Orca reads the pointer before the window system has moved it. Its click command then
           takes the click for failed, clicks again at the element's centre, and runs the
           element's press action: one command reaches the cell three times.
+  "stall" the race, with the accessibility registry stalled as it is when the key's release
+          reaches it while Orca is at work: the retry and the press each come 0.8 s late (libatspi's
+          wait for a key listener), the three spread over 1.6 s.
   "slow"  Orca holds the button as a hand holds it, long enough for the accessibility registry
           to report the press, and comes back from its click only once the game's box is up. It
           then reads that press after the box has come, takes the box up without a word and
@@ -22,6 +25,9 @@ import subprocess
 from atspi_play import switch_accessibility_on, wait_for
 
 HOLD_SECONDS = 0.3  # a button held as a hand holds it; the registry polls the pointer
+STALL_SECONDS = (
+    0.8  # libatspi's wait for a key listener, before each of a stalled command's repeats
+)
 BOX_SECONDS = 5.0  # how long a slow hand waits for the box
 
 # Orca as its launcher /usr/bin/orca starts it, less the launcher's one-per-user rule: the
@@ -56,7 +62,7 @@ def lagging_read():
     # Orca reads the pointer before and after each event it makes. Racing the window system, the
     # second read finds it where the first did.
     position = read_pointer()
-    if hands() != "race":
+    if hands() not in ("race", "stall"):
         return position
     if not before:
         before.append(position)
@@ -76,6 +82,8 @@ def box_is_up():
 
 def held_send(x, y, name):
     if name.endswith("c"):
+        if hands() == "stall" and "click" in acts:
+            time.sleep({stall})
         acts.append("click")
     if hands() != "slow" or not name.endswith("c"):
         return send(x, y, name)
@@ -87,6 +95,8 @@ def held_send(x, y, name):
         time.sleep(0.02)
 
 def counted_press(obj):
+    if hands() == "stall":
+        time.sleep({stall})
     acts.append("press")
     return press_action(obj)
 
@@ -112,7 +122,7 @@ settings.activate(prefs, {{"enableBraille": False}})
 sys.path.insert(0, settings.getPrefsDir())
 sys.exit(orca.main())
 """.format(
-    hold=HOLD_SECONDS, box=BOX_SECONDS
+    hold=HOLD_SECONDS, box=BOX_SECONDS, stall=STALL_SECONDS
 )
 
 # The one voice of the capture module. Each message goes to the file whole, on one line: the
@@ -189,6 +199,10 @@ class Orca:
                 stderr=log,
             )
         switch_accessibility_on()
+        # The test holds a command's key until Orca is through with it, which for a stalled or
+        # slow command is longer than the server waits before it repeats a key; Orca would take
+        # the repeat for a second command.
+        subprocess.run(["xset", "r", "off"], env=env, check=True)
         with open(logs["orca"], "w") as log:
             processes.start(
                 [

@@ -22,6 +22,7 @@ Usage: orca_speech.py [--quote] [--orca-log FILE] PATH_TO_TRIMORRA
 import re
 import subprocess
 import sys
+import time
 
 from atspi_play import Burst, Client, Failure, check, marks, private_desktop, start_game, wait_for
 from board_reasoning import (
@@ -43,6 +44,7 @@ MAX_GAMES = 14  # the computer's random answers give a forced win in about one g
 NEW_GAME = "notification Nouvelle partie : le plateau est vide."
 SHORT_INTRODUCTION = "Plateau a1 à c3, focus sur Quitter."
 WHOLE_DESCRIPTION = "Plateau de trois cases sur trois, a1 à c3 : "
+REVIEW_WORDS = "curseur de balayage"
 # The information window's sentences, as Orca says them ("..." is "dot dot dot").
 ABOUT_SENTENCES = (
     "Trimorra v1,2, par Léo Trimorin.",
@@ -53,7 +55,7 @@ ABOUT_SENTENCES = (
     "Alors si vous vous faites battre par votre ordi, ne perdez pas le moral",
 )
 # How the commands that end no game are given, in turn, and those that end one.
-TURN_HANDS = ("click", "race", "press", "click", "race")
+TURN_HANDS = ("click", "race", "press", "stall", "click", "race")
 ENDING_HANDS = ("slow", "race", "slow", "click")
 RACED = ["click", "click", "press"]  # what Orca's click command does when it races
 
@@ -67,6 +69,7 @@ class Player:
         self.endings = []  # (outcome, how Orca took the box, the hands, the words)
         self.commands = 0
         self.last = None  # the cell of the last command
+        self.pointer = None  # the cell of the last click command, where the pointer rests
 
     def node(self, cell):
         return self.client.cells(self.frame)[cell][1]
@@ -84,7 +87,11 @@ class Player:
         mark, acts = self.orca.click(cell, "" if hands == "click" else hands)
         # Racing, Orca takes its clicks for failed: it clicks again and runs the press action.
         # Unforced, a busy machine can make it race all the same, or stop after the retry.
-        expected = [RACED] if hands == "race" else [["click"], ["click", "click"], RACED]
+        # Where the pointer already rests on the first point Orca moves nothing, and nothing tells
+        # it the click failed: a second command on the cell of the last click needs no retry.
+        raced = hands in ("race", "stall") and cell != self.pointer
+        expected = [RACED] if raced else [["click"], ["click", "click"], RACED]
+        self.pointer = cell
         check(acts in expected, f"Orca's click command on {cell} ({hands}) did {acts}")
         return mark
 
@@ -211,16 +218,15 @@ def play_game(player, number, seen):
     if number == 0:
         player.quick_pair("a1", "c2")  # the computer answers a corner beside it or in the centre
         o = next(cell for cell, mark in player.board.items() if mark == "O")
-        player.command(o)  # refused, with Orca racing: one refusal
+        player.command(o)  # refused: one refusal
+        player.command(o)  # and the same command again: refused again, told again
     else:
-        # Not the cell of the last command, which would be taken for a repeat of it.
-        player.command(
-            next(
-                cell
-                for cell in CORNERS[number % 4 :] + CORNERS[: number % 4]
-                if cell != player.last
-            )
-        )
+        # A corner, the last command's cell too: the game before may have ended there.
+        player.command(CORNERS[number % 4])
+        if number == 1:
+            # A deliberate pass a second after the move, on its X.
+            time.sleep(1.0)
+            player.command(player.last, ends=ends_game(player.board, player.last))
     wanted = [kind for kind in ("win", "loss", "draw") if kind not in seen]
     plan = "win" if "win" in wanted and winning_move(player.board) else (wanted + ["loss"])[0]
     if plan == "win" and not winning_move(player.board):
@@ -232,8 +238,8 @@ def play_game(player, number, seen):
             cell = winning_move(board)
         elif plan == "draw" or len(own) < 2:
             cell = safe_move(board) or free(board)[0]
-        else:  # a pass, on an own X other than the last command's cell
-            cell = next(cell for cell in own if cell != player.last)
+        else:  # a pass, on the X of the last command when it has one
+            cell = player.last if player.last in own else own[0]
         outcome = player.command(cell, ends=ends_game(board, cell))
         if outcome:
             return outcome
@@ -258,6 +264,20 @@ def read_information(player):
     mark = player.speech.mark()
     player.client.press(player.client.button(about, "ok"))
     player.speech.wait("the board window again", mark, lambda said: SHORT_INTRODUCTION in said)
+
+
+def check_review_words(description):
+    """The description names flat review as French Orca does, taken from Orca's own catalogue, and
+    tells the player to enter it again after a move: Orca reads the rows as they were until then."""
+    import gettext
+
+    french = gettext.translation("orca", languages=["fr"]).gettext
+    entering = french("Entering flat review.")  # "Activation du curseur de balayage."
+    check(REVIEW_WORDS in entering, f"French Orca enters flat review with {entering!r}")
+    check(
+        description.count(REVIEW_WORDS) == 2 and "revue à plat" not in description,
+        f"the board's description names flat review otherwise: {description!r}",
+    )
 
 
 def play(client, game, orca, quote):
@@ -295,6 +315,7 @@ def play(client, game, orca, quote):
         check(said.count(words) == times, f"{words!r} said {said.count(words)} times, not {times}")
     whole = [m for m in said if m.startswith(WHOLE_DESCRIPTION)]
     check(len(whole) == 1, f"the board's whole description said {len(whole)} times")
+    check_review_words(whole[0])
     check(
         said.count(SHORT_INTRODUCTION) == len(player.endings) + 1,
         f"the short introduction said {said.count(SHORT_INTRODUCTION)} times",

@@ -1,8 +1,9 @@
-// One command of a screen reader's user plays once at the board window: Orca's click command
-// can reach a cell as a click, a second click and the cell's press action, and only the first
-// plays. Without assistive technology each click is a click of its own. Steps are written
-// "click:b2@3" (a mouse click on the cell, or "press:" for the accessible press action, at 3 ms
-// on the filter's clock); the test says whether assistive technology is listening.
+// One command of a screen reader's user plays once at the board window, and every other click is
+// a move of its own, whatever assistive technology is listening. Orca's click command can reach a
+// cell as a click one pixel left of the centre of its extents, a second click at the exact centre
+// and the cell's press action; only the first plays. Steps are written "click:b2:first@3" (a
+// mouse click on the cell at 3 ms on the filter's clock, at Orca's first point; "retry" is the
+// exact centre, "x" the middle of the X picture) or "press:b2@5" (the accessible press action).
 
 #include <QAccessible>
 #include <QRegularExpression>
@@ -36,15 +37,24 @@ private:
 
     Form1& Form() { return board_->form; }
 
+    // Where Orca's click command clicks on a cell of 105 x 97 px, and the middle of the X
+    // picture (96 x 90, 8 px right of the cell), from the cell's top-left corner.
+    static QPoint PointIn(const QString& where) {
+        if (where == QLatin1String("first")) {
+            return {51, 48};
+        }
+        return where == QLatin1String("retry") ? QPoint(52, 48) : QPoint(8 + 48, 45);
+    }
+
     void Step(const QString& step) {
         const QStringList parts = step.split(QRegularExpression(QStringLiteral("[:@]")));
-        board_->technology.now = std::chrono::milliseconds(parts[2].toInt());
-        const Cell cell = CellNamed(parts[1]);
+        board_->technology.now = std::chrono::milliseconds(parts.last().toInt());
+        auto* area = Form().findChild<QWidget*>(parts[1], Qt::FindDirectChildrenOnly);
         if (parts[0] == QLatin1String("click")) {
-            QTest::mouseClick(Form().windowHandle(), Qt::LeftButton, {}, CentreOf(Form(), cell));
+            QTest::mouseClick(Form().windowHandle(), Qt::LeftButton, {},
+                              area->pos() + PointIn(parts[2]));
             return;
         }
-        auto* area = Form().findChild<QWidget*>(parts[1], Qt::FindDirectChildrenOnly);
         QAccessible::queryAccessibleInterface(area)->actionInterface()->doAction(
             QAccessibleActionInterface::pressAction());
         // The press is queued, as it is for a screen reader's call; deliver it now.
@@ -63,44 +73,53 @@ private Q_SLOTS:
     }
     void cleanup() { board_.reset(); }
 
-    // With every draw r = 0 the computer answers b2 with a2. `said` counts what was told:
-    // turns, refusals.
+    // With every draw r = 0 the computer answers b2 with a2, then a pass on b2 with a1. `said`
+    // counts what was told: turns, refusals. Each row is played with assistive technology
+    // listening and without: the outcome is the same.
     void stepsOfOneCommandOrMore_data() {
-        QTest::addColumn<bool>("listening");
         QTest::addColumn<QString>("steps");
         QTest::addColumn<int>("noughts");
         QTest::addColumn<int>("said");
         QTest::newRow("Orca's click, retry and press: one move")
-            << true << "click:b2@0 click:b2@3 press:b2@5" << 1 << 1;
-        QTest::newRow("the same near a second apart")
-            << true << "click:b2@0 click:b2@800 press:b2@830" << 1 << 1;
-        QTest::newRow("the retry and the press held up six seconds by the registry")
-            << true << "click:b2@0 click:b2@6005 press:b2@6012" << 1 << 1;
+            << "click:b2:first@0 click:b2:retry@2 press:b2@4" << 1 << 1;
+        QTest::newRow("the same with the registry stalled, over 1.61 s")
+            << "click:b2:first@0 click:b2:retry@800 press:b2@1610" << 1 << 1;
+        QTest::newRow("the press arriving before the clicks")
+            << "press:b2@0 click:b2:first@2 click:b2:retry@3" << 1 << 1;
         QTest::newRow("a retry that found the pointer moved, no press")
-            << true << "click:b2@0 click:b2@4" << 1 << 1;
+            << "click:b2:first@0 click:b2:retry@2" << 1 << 1;
         QTest::newRow("Orca's command on the computer's O: one refusal")
-            << true << "click:b2@0 click:a2@9000 click:a2@9003 press:a2@9005" << 1 << 2;
-        QTest::newRow("a deliberate pass once the window is over")
-            << true << "click:b2@0 click:b2@8500" << 2 << 2;
+            << "click:b2:first@0 click:a2:first@1000 click:a2:retry@1002 press:a2@1004" << 1 << 2;
+        QTest::newRow("Orca's deliberate pass 0.3 s after its move")
+            << "click:b2:first@0 click:b2:retry@2 press:b2@4 click:b2:first@300" << 2 << 2;
+        QTest::newRow("Orca's deliberate pass, raced too")
+            << "click:b2:first@0 click:b2:first@1000 click:b2:retry@1002 press:b2@1004" << 2 << 2;
         QTest::newRow("a pass after a click on another cell")
-            << true << "click:b2@0 click:a2@100 click:b2@200" << 2 << 3;
-        QTest::newRow("a sighted player's pass on the X just played")
-            << false << "click:b2@0 click:b2@150" << 2 << 2;
-        QTest::newRow("a sighted player's three quick clicks")
-            << false << "click:b2@0 click:b2@3 click:b2@5" << 3 << 3;
+            << "click:b2:x@0 click:a2:x@100 click:b2:x@200" << 2 << 3;
+        QTest::newRow("a mouse pass on the X 0.3 s after the move")
+            << "click:b2:x@0 click:b2:x@300" << 2 << 2;
+        QTest::newRow("a mouse pass at the centre 1 s after a move there")
+            << "click:b2:retry@0 click:b2:retry@1000" << 2 << 2;
+        QTest::newRow("a mouse pass 4 s after the move")
+            << "click:b2:x@0 click:b2:x@4000" << 2 << 2;
+        QTest::newRow("a mouse player's three quick clicks")
+            << "click:b2:x@0 click:b2:x@3 click:b2:x@5" << 3 << 3;
     }
     void stepsOfOneCommandOrMore() {
-        QFETCH(bool, listening);
         QFETCH(QString, steps);
         QFETCH(int, noughts);
         QFETCH(int, said);
-        board_->technology.listening = listening;
-        for (const QString& step : steps.split(QLatin1Char(' '))) {
-            Step(step);
+        for (const bool listening : {false, true}) {
+            cleanup();
+            init();
+            board_->technology.listening = listening;
+            for (const QString& step : steps.split(QLatin1Char(' '))) {
+                Step(step);
+            }
+            QVERIFY(Form().board().Shows(Cell::b2, Mark::X));
+            QCOMPARE(CountMarks(Form().board(), Mark::O), noughts);
+            QCOMPARE(said_.size(), said);
         }
-        QVERIFY(Form().board().Shows(Cell::b2, Mark::X));
-        QCOMPARE(CountMarks(Form().board(), Mark::O), noughts);
-        QCOMPARE(said_.size(), said);
     }
 
     // The repeats of the command that ended a game came while its box was up; the next game's
@@ -108,12 +127,12 @@ private Q_SLOTS:
     // leaves c1 free, and c1 completes the diagonal a3-b2-c1.
     void aNewGameOpensOnTheCellThatEndedTheLast() {
         board_->technology.listening = true;
-        for (const char* step :
-             {"click:a1@0", "click:a3@9000", "click:b2@18000", "click:c1@27000"}) {
+        for (const char* step : {"click:a1:first@0", "click:a3:first@1000", "click:b2:first@2000",
+                                 "click:c1:first@3000"}) {
             Step(QString::fromLatin1(step));
         }
         QCOMPARE(CountMarks(Form().board(), Mark::X), 0);  // the win, and the board cleared
-        Step(QStringLiteral("click:c1@27500"));
+        Step(QStringLiteral("click:c1:retry@3002"));
         QVERIFY(Form().board().Shows(Cell::c1, Mark::X));
         QCOMPARE(CountMarks(Form().board(), Mark::O), 1);
     }

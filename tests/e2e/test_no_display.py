@@ -1,14 +1,16 @@
 """The game without a display to open on: one line on stderr, a failure status, and no crash
 (a signal would be the sign of Qt's abort and its core dump). A start that fails for another
-reason, a platform plugin that does not exist, shows Qt's own message in place of that line."""
+reason, a platform plugin that does not exist, shows Qt's own message in place of that line.
+A display lost while the game runs ends it with status 1 too, as the manual pages say."""
 
 import os
 import resource
+import signal
 import subprocess
 import unittest
 
 import game_session
-from game_session import FOREIGN_VARIABLES, Tools, die_with_parent
+from game_session import FOREIGN_VARIABLES, MAIN_TITLE, GameSession, Tools, die_with_parent
 
 
 def unused_display():
@@ -76,6 +78,17 @@ class NoDisplayTest(unittest.TestCase):
                 self.assertIn("xcb", result.stderr)
                 self.assertNotIn("cannot connect to the display", result.stderr)
                 self.assertEqual(result.stdout, "")
+
+    def test_display_lost_while_playing_ends_with_status_1(self):
+        session = GameSession()
+        try:
+            game = session.launch_game()
+            game.window(MAIN_TITLE)
+            # The session's first process is its X server.
+            os.killpg(session.processes[0].pid, signal.SIGKILL)
+            self.assertEqual(game.wait_exit(), 1, game.output())
+        finally:
+            session.stop()
 
 
 if __name__ == "__main__":

@@ -25,6 +25,10 @@ LEFT_BY_A_DESKTOP = {
     "XAUTHORITY": "/nowhere",
     "LC_ALL": "fr_CA.UTF-8",
     "FONTCONFIG_FILE": "/nowhere/fonts.conf",
+    # GNOME's input method through im-config, and a folder of foreign Qt plugins.
+    "QT_IM_MODULE": "ibus",
+    "XMODIFIERS": "@im=ibus",
+    "QT_PLUGIN_PATH": "/nowhere/plugins",
 }
 # What the command inside reports of its desktop, one NAME=VALUE a line.
 DESKTOP_REPORT = """
@@ -39,8 +43,13 @@ echo "locale=$LANG"
 
 
 def x_session(*args, env=None):
+    # Python's development mode reports every file or pipe the tool leaves open.
     return subprocess.run(
-        [sys.executable, COMMAND, *args], capture_output=True, text=True, timeout=120, env=env
+        [sys.executable, "-X", "dev", COMMAND, *args],
+        capture_output=True,
+        text=True,
+        timeout=120,
+        env=env,
     )
 
 
@@ -54,6 +63,7 @@ class XSessionCommandTest(unittest.TestCase):
             "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && exit 7",
         )
         self.assertEqual(done.returncode, 7, done.stderr)
+        self.assertNotIn("ResourceWarning", done.stderr)
 
     def test_run_clears_what_would_lead_a_program_elsewhere(self):
         self.assertLessEqual(set(LEFT_BY_A_DESKTOP), set(FOREIGN_VARIABLES))

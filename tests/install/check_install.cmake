@@ -2,11 +2,11 @@
 # a desktop and Debian read it: the entry's Exec, Icon, categories and keywords, the metainfo's
 # id, launchable, categories, keywords, language and release, an icon of the right size in each
 # hicolor folder, the program without a RUNPATH, the copyright file and the manual pages in
-# English and French, which name the release the changelog does. Anything else installed is a
-# fault too: it would end up in the Debian package.
+# English and French. Anything else installed is a fault too: it would end up in the Debian
+# package. (That the files name the release the build is, the test release_agrees checks.)
 #
-# cmake -DBUILD_DIR=... -DDESTDIR=... -DAPP_ID=... -DVERSION=... -DICON_SIZES=32;48;...
-#       -DGAMES_DIR=games -DCHANGELOG=... -DAPPSTREAMCLI=... -DREADELF=...
+# cmake -DBUILD_DIR=... -DDESTDIR=... -DAPP_ID=... -DICON_SIZES=32;48;...
+#       -DGAMES_DIR=games -DAPPSTREAMCLI=... -DREADELF=...
 #       -P check_install.cmake
 
 include("${CMAKE_CURRENT_LIST_DIR}/appstream_issues.cmake")
@@ -130,57 +130,11 @@ string(REGEX MATCH "<binary>([^<]*)</binary>" _ "${metainfo}")
 if(NOT CMAKE_MATCH_1 STREQUAL exec)
     fail("metainfo provides binary '${CMAKE_MATCH_1}', the entry runs '${exec}'")
 endif()
-# Releases are listed newest first; the newest must be the version the program reports.
-string(REGEX MATCH "<release version=\"([^\"]*)\"" _ "${metainfo}")
-if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
-    fail("newest metainfo release is '${CMAKE_MATCH_1}', the program is ${VERSION}")
-endif()
-
 # The metainfo and the entry it launches, read together from the installed tree.
 appstream_issues("${APPSTREAMCLI}" validate-tree "${root}" issues)
 if(issues)
     fail("appstreamcli validate-tree:\n${issues}")
 endif()
-
-# The newest changelog entry is this version, released on the day the metainfo gives, and
-# each manual page names that release and its day.
-file(READ "${CHANGELOG}" changelog)
-string(REGEX MATCH "^trimorra \\(([^)]*)\\)" _ "${changelog}")
-if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
-    fail("newest changelog entry is '${CMAKE_MATCH_1}', the program is ${VERSION}")
-endif()
-# The trailer line's date, "Fri, 18 Dec 2026 ...", against the metainfo's "2026-12-18".
-string(REGEX MATCH "\n -- [^\n]*>  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) " _
-    "${changelog}")
-set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-list(FIND months "${CMAKE_MATCH_2}" month)
-math(EXPR month "${month} + 1" OUTPUT_FORMAT DECIMAL)
-set(day "${CMAKE_MATCH_1}")
-set(year "${CMAKE_MATCH_3}")
-string(REGEX MATCH "<release version=\"[^\"]*\" date=\"([0-9]+)-([0-9]+)-([0-9]+)\"" _
-    "${metainfo}")
-math(EXPR metainfo_month "1${CMAKE_MATCH_2} - 100")
-math(EXPR metainfo_day "1${CMAKE_MATCH_3} - 100")
-if(NOT "${CMAKE_MATCH_1} ${metainfo_month} ${metainfo_day}" STREQUAL "${year} ${month} ${day}")
-    fail("newest changelog entry dated ${year}-${month}-${day}, newest metainfo release \
-${CMAKE_MATCH_1}-${CMAKE_MATCH_2}-${CMAKE_MATCH_3}")
-endif()
-
-# ".TH TRIMORRA 6 2026-12-18 "Trimorra 1.02" ...": the page's date and the release it documents.
-math(EXPR month_digits "100 + ${month}")
-math(EXPR day_digits "100 + ${day}")
-string(SUBSTRING "${month_digits}" 1 2 month_digits)
-string(SUBSTRING "${day_digits}" 1 2 day_digits)
-set(release_day "${year}-${month_digits}-${day_digits}")
-foreach(page IN LISTS manual_files)
-    file(STRINGS "${root}/${page}" title REGEX "^\\.TH ")
-    if(NOT title MATCHES "^\\.TH TRIMORRA 6 ([^ ]+) \"Trimorra ([^\"]+)\"")
-        fail("/usr/${page} has no title line of the form .TH TRIMORRA 6 DATE \"Trimorra VERSION\"")
-    elseif(NOT "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}" STREQUAL "${release_day} ${VERSION}")
-        fail("/usr/${page} documents ${CMAKE_MATCH_2} of ${CMAKE_MATCH_1}, the newest release is \
-${VERSION} of ${release_day}")
-    endif()
-endforeach()
 
 file(GLOB_RECURSE installed RELATIVE "${root}" LIST_DIRECTORIES false "${DESTDIR}/*")
 list(REMOVE_ITEM installed ${expected})

@@ -1,6 +1,6 @@
 #include "a11y/assistive_technology.h"
 
-#include <QAccessible>
+#include "a11y/accessibility_bus.h"
 
 namespace trimorra::ui {
 
@@ -8,11 +8,14 @@ namespace {
 
 class System final : public AssistiveTechnology {
 public:
-    bool IsListening() override { return QAccessible::isActive(); }
+    bool IsListening() override { return status_.IsOn(); }
     std::chrono::milliseconds Now() override {
         return std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now().time_since_epoch());
     }
+
+private:
+    AccessibilityBusStatus status_;
 };
 
 }  // namespace

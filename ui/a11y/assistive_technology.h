@@ -15,8 +15,9 @@ protected:
     ~AssistiveTechnology() = default;
 };
 
-// Qt's word on a listener (an AT-SPI client has switched accessibility on) and the process's
-// steady clock; one for the whole program.
+// The accessibility bus's word on a listener (a screen reader or another client has switched
+// accessibility on, AccessibilityBusStatus) and the process's steady clock; one for the whole
+// program, made with the first window.
 AssistiveTechnology& SystemAssistiveTechnology();
 
 }  // namespace trimorra::ui

@@ -1,5 +1,7 @@
 #include "a11y/spoken_notice.h"
 
+#include "a11y/screen_pixels.h"
+
 #include <QEvent>
 #include <QWidget>
 #include <utility>
@@ -94,6 +96,10 @@ bool SpokenNotice::eventFilter(QObject* watched, QEvent* event) {
 
 WindowAccessible::WindowAccessible(QWidget* window)
     : QAccessibleWidget(window, QAccessible::Window) {}
+
+QRect WindowAccessible::rect() const {
+    return widget()->isVisible() ? ScreenRect(*widget()) : QRect();
+}
 
 int WindowAccessible::childCount() const {
     return QAccessibleWidget::childCount() + static_cast<int>(Notifications().size());

@@ -63,11 +63,13 @@ private:
     QString waiting_;  // for the window to become active
 };
 
-// A window as assistive technology sees it: its widgets, then its notifications.
+// A window as assistive technology sees it: its widgets, then its notifications, in the screen's
+// pixels.
 class WindowAccessible final : public QAccessibleWidget {
 public:
     explicit WindowAccessible(QWidget* window);
 
+    QRect rect() const override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;

@@ -13,11 +13,15 @@ namespace trimorra::ui {
 // The information window's description is its own (InformationDescription).
 // None of it appears on screen.
 
+// Orca rebuilds what its flat review reads only when review is entered again (or the focus or the
+// window changes), and no event of the board's makes it: the player is told to, in French Orca's
+// own words ("curseur de balayage").
 inline constexpr char kBoardDescription[] =
     "Plateau de trois cases sur trois, a1 à c3 : rangées a, b et c de haut en bas, colonnes 1, "
     "2 et 3 de gauche à droite. Vous jouez X, l'ordi répond O. Les cases restent hors du "
-    "parcours au clavier : lisez-les avec la revue à plat de votre lecteur d'écran et cliquez "
-    "sur une case pour y jouer. Chaque coup est annoncé.";
+    "parcours au clavier : lisez-les avec le curseur de balayage de votre lecteur d'écran et "
+    "cliquez sur une case pour y jouer. Chaque coup est annoncé. Après un coup, désactivez puis "
+    "réactivez le curseur de balayage pour lire le plateau tel qu'il est devenu.";
 
 // The board window once its description has been heard, naming the button that has the
 // keyboard focus: a click command that the screen reader sends to the focus lands there.

@@ -4,6 +4,8 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include "a11y/screen_pixels.h"
+#include "a11y/screen_pixels_interface.h"
 #include "a11y/spoken_notice.h"
 #include "board/cell_area.h"
 #include "board/element_names.h"
@@ -44,6 +46,9 @@ QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
     if (object && IsPlainWindow(*object)) {
         return new WindowAccessible(static_cast<QWidget*>(object));
     }
+    if (object && object->isWidgetType()) {
+        return InScreenPixels(static_cast<QWidget*>(object));
+    }
     return nullptr;
 }
 
@@ -57,6 +62,10 @@ QString CellAccessible::text(QAccessible::Text t) const {
         return CurrentName();
     }
     return QAccessibleWidget::text(t);
+}
+
+QRect CellAccessible::rect() const {
+    return widget()->isVisible() ? ScreenRect(*widget()) : QRect();
 }
 
 QStringList CellAccessible::actionNames() const {

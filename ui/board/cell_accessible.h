@@ -14,6 +14,7 @@ public:
     explicit CellAccessible(CellArea* area);
 
     QString text(QAccessible::Text t) const override;
+    QRect rect() const override;
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
     QStringList keyBindingsForAction(const QString& actionName) const override;
@@ -28,7 +29,8 @@ private:
 };
 
 // Makes every cell area use CellAccessible, presents the program's windows as windows, with
-// their spoken notices; call before the first window is shown.
+// their spoken notices, and every other widget in the screen's pixels; call before the first
+// window is shown.
 void InstallCellAccessibility();
 
 // Tells assistive technology about every cell of `form` whose name has changed; the board

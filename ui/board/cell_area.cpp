@@ -21,7 +21,7 @@ void CellArea::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
     event->accept();
     if (click) {
-        Q_EMIT clicked();
+        Q_EMIT clicked(event->globalPosition());
     }
 }
 

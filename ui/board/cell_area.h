@@ -22,10 +22,13 @@ public:
     Cell cell() const { return cell_; }
 
     // Runs the cell as a click does; for assistive technology, which presses without a mouse.
-    void Press() { Q_EMIT clicked(); }
+    void Press() { Q_EMIT pressed(); }
 
 Q_SIGNALS:
-    void clicked();
+    // A click, with the place of its release in Qt's global coordinates.
+    void clicked(QPointF global);
+    // The press that assistive technology asked for.
+    void pressed();
 
 protected:
     // Also for the second press of a double click, which the toolkit sends as a double-click

@@ -1,10 +1,12 @@
 #include "board/form1.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QPushButton>
 
 #include "a11y/board_introduction.h"
+#include "a11y/screen_pixels.h"
 #include "a11y/spoken_ending.h"
 #include "a11y/spoken_notice.h"
 #include "a11y/spoken_words.h"
@@ -45,6 +47,7 @@ Form1::Form1(Announcer& announcer, SecondaryWindows& windows, Clock& clock, Gene
     CreateButtons();
     PlaceAndStack(*this, kForm1Places);
     new BoardIntroduction(*this, technology);
+    qApp->installEventFilter(this);
 }
 
 Form1::~Form1() = default;
@@ -102,9 +105,23 @@ void Form1::Announce(std::string_view text) {
     repeats_.Forget();
 }
 
-void Form1::Activate(Cell cell) {
-    if (repeats_.Admits(cell)) {
-        (this->*kCellHandlers[Index(cell)])();
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
+        qobject_cast<CellArea*>(watched) == nullptr) {
+        repeats_.Forget();
+    }
+    return false;
+}
+
+void Form1::Click(const CellArea& area, QPointF global) {
+    if (repeats_.AdmitsClick(area.cell(), ScreenPoint(area, global), ScreenRect(area))) {
+        (this->*kCellHandlers[Index(area.cell())])();
+    }
+}
+
+void Form1::Press(const CellArea& area) {
+    if (repeats_.AdmitsPress(area.cell())) {
+        (this->*kCellHandlers[Index(area.cell())])();
     }
 }
 
@@ -136,7 +153,9 @@ void Form1::ShowBoard() {
 void Form1::CreateCells() {
     for (Cell cell : kBoardOrder) {
         auto* area = new CellArea(cell, closing_click_, this);
-        connect(area, &CellArea::clicked, this, [this, cell] { Activate(cell); });
+        connect(area, &CellArea::clicked, this,
+                [this, area](QPointF global) { Click(*area, global); });
+        connect(area, &CellArea::pressed, this, [this, area] { Press(*area); });
 
         auto* o = new PictureBox(Picture::MarkO, this);
         o->setObjectName(MarkPictureName(cell, Mark::O));

@@ -60,6 +60,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Any press of a mouse button off the cells breaks a screen reader's command off.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Puts the game's announcement on screen over the board as it stands, deciding mark
@@ -71,7 +73,8 @@ private:
     void TurnPlayed(const Turn& /*turn*/) override {}
 
     // A click or a press on the cell's area, unless it repeats a screen reader's command.
-    void Activate(Cell cell);
+    void Click(const CellArea& area, QPointF global);
+    void Press(const CellArea& area);
     // Plays the cell and tells assistive technology what came of it: the turn, a refusal, or
     // after an ending the new game.
     void CellClick(Cell cell);

@@ -206,6 +206,13 @@ private Q_SLOTS:
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
     }
 
+    // The title names the release the build is (the version is the build's, the title the
+    // window's own text): the number as French writes it, with a decimal comma.
+    void titleNamesTheRelease() {
+        const QString release = QStringLiteral(TRIMORRA_VERSION).replace(u'.', u',');
+        QCOMPARE(Element<QLabel>("Label1")->text(), QStringLiteral("Trimorra   v") + release);
+    }
+
     void elementsStackFromTextDownToPicture() {
         QCOMPARE(ChildrenBottomFirst(window_.get()),
                  (QStringList{QStringLiteral("Image1"), QStringLiteral("Label1"),
