@@ -12,6 +12,10 @@ set(TRIMORRA_E2E_PYTHON /usr/bin/python3 CACHE FILEPATH
 # (tools/x_session.py knows them; tools/install-deps installs them).
 set(TRIMORRA_WINDOW_MANAGERS openbox xfwm4 xfwm4-compositor kwin_x11 mutter metacity fluxbox
     icewm)
+# The Wayland desktops, each a compositor whose Xwayland is the session's X server: GNOME
+# Shell, mutter alone and KDE's KWin. The window hints and the behaviour of the windows that
+# their input reaches run under each (tests/e2e/CMakeLists.txt).
+set(TRIMORRA_WAYLAND_DESKTOPS gnome-shell mutter-wayland kwin_wayland)
 
 # The font sets that the widget tests run under (tools/font_config.py knows them;
 # tools/install-deps installs their fonts). Each is written once, as a fonts.conf with a cache

@@ -11,6 +11,17 @@ class WindowManager:
     env: dict = field(default_factory=dict)
     files: dict = field(default_factory=dict)  # written into the session's home before it starts
     compositor: bool = False  # a Wayland compositor that runs the X server itself (Xwayland)
+    # A compositor's Xwayland display: from the line of its log that names it after these
+    # words, or else (None) from the environment it gives the command it runs once it is
+    # ready, appended after "--".
+    display_in_log: str = None
+    # A copy without the file capabilities its binary carries (kwin_wayland's cap_sys_resource,
+    # which a sandbox may refuse to grant at exec: "Operation not permitted").
+    without_capabilities: bool = False
+    # The file, in the session's runtime folder, where the compositor writes the Xauthority that
+    # its Xwayland asks of clients (a glob); None where Xwayland asks for none.
+    xauthority: str = None
+    system_bus: bool = False  # a private system bus too (gnome-shell asks it of logind, say)
 
 
 # fluxbox runs its configuration updater and writes a default set of files into a home without
@@ -68,6 +79,10 @@ Enabled=false
 FocusStealingPreventionLevel=0
 """
 
+MUTTER_DISPLAY = "Using public X11 display "  # mutter's log line, the shell's too
+MUTTER_XAUTHORITY = ".mutter-Xwaylandauth.*"
+GNOME_ENV = {"XDG_CURRENT_DESKTOP": "GNOME", "GSETTINGS_BACKEND": "memory"}
+
 WINDOW_MANAGERS = {
     "openbox": WindowManager(("openbox", "--sm-disable")),
     # xfwm4 asks xfconfd on the session bus for its settings; without one it takes defaults.
@@ -102,7 +117,67 @@ WINDOW_MANAGERS = {
     # Headless: no output device, no seat, so no pointer (Xwayland ends on a pointer move
     # through XTEST there). The X display is the one Xwayland listens on.
     "weston": WindowManager(
-        ("weston", "--backend=headless-backend.so", "--xwayland", "--idle-time=0", "--no-config"),
+        (
+            "weston",
+            "--backend=headless-backend.so",
+            "--xwayland",
+            "--idle-time=0",
+            "--no-config",
+            "--socket={socket}",
+            "--width={width}",
+            "--height={height}",
+        ),
         compositor=True,
+        display_in_log="xserver listening on display ",
+    ),
+    # GNOME as its users run it: the shell on a virtual monitor, with GNOME's own defaults
+    # (its settings' overrides are read for the desktop XDG_CURRENT_DESKTOP names), settings in
+    # memory; its virtual input device moves Xwayland's pointer.
+    "gnome-shell": WindowManager(
+        (
+            "gnome-shell",
+            "--headless",
+            "--wayland",
+            "--wayland-display={socket}",
+            "--virtual-monitor={width}x{height}",
+            "--sm-disable",
+        ),
+        env=GNOME_ENV,
+        compositor=True,
+        display_in_log=MUTTER_DISPLAY,
+        xauthority=MUTTER_XAUTHORITY,
+        system_bus=True,
+    ),
+    # mutter itself as a Wayland compositor, without the shell.
+    "mutter-wayland": WindowManager(
+        (
+            "mutter",
+            "--headless",
+            "--wayland",
+            "--wayland-display={socket}",
+            "--virtual-monitor={width}x{height}",
+            "--sm-disable",
+        ),
+        env={"GSETTINGS_BACKEND": "memory"},
+        compositor=True,
+        display_in_log=MUTTER_DISPLAY,
+        xauthority=MUTTER_XAUTHORITY,
+    ),
+    # KDE Plasma's compositor on a virtual output; its fake-input protocol moves Xwayland's
+    # pointer.
+    "kwin_wayland": WindowManager(
+        (
+            "kwin_wayland",
+            "--virtual",
+            "--width={width}",
+            "--height={height}",
+            "--xwayland",
+            "--socket={socket}",
+            "--no-lockscreen",
+            "--no-global-shortcuts",
+        ),
+        env={"XDG_CURRENT_DESKTOP": "KDE"},
+        compositor=True,
+        without_capabilities=True,
     ),
 }

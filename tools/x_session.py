@@ -23,15 +23,18 @@ configuration of its own (tools/font_config.py; DejaVu Sans unless `fonts` names
 
 Window managers: openbox (the default), xfwm4, xfwm4-compositor (xfwm4 compositing), kwin_x11,
 mutter, metacity, fluxbox, icewm; each with settings of its own in the session's home where it
-reads any, so that nothing of the machine's decides how it behaves. And weston, which is no X
-window manager on Xvfb but a headless Wayland compositor whose Xwayland server is the session's
-X server, and which frames its X windows itself. Each process started here
+reads any, so that nothing of the machine's decides how it behaves. And the Wayland compositors,
+no X window managers on Xvfb but headless compositors whose Xwayland server is the session's X
+server and which frame its X windows themselves: weston, gnome-shell (GNOME as its users run
+it, with a private system bus), mutter-wayland (mutter alone) and kwin_wayland (KDE Plasma's);
+a native Wayland client takes wayland_environment(). Each process started here
 leads a process group of its own and gets SIGKILL when the process that started it goes, so
 nothing outlives a test that a runner kills; stop() ends the groups in the reverse order.
 """
 
 import argparse
 import ctypes
+import glob
 import os
 import select
 import shlex
@@ -89,7 +92,9 @@ FOREIGN_VARIABLES = (
 LOCALE = "C.UTF-8"  # on every Debian machine, whatever locales it has generated
 READY_TITLE = "x-session-ready"  # the window that shows the window manager at work
 READY_ANSWER = 5.0  # seconds after which the window is mapped again
-XWAYLAND_LISTENING = "xserver listening on display "  # weston's log line naming the display
+TOLD_DISPLAY = "x-session: X display "  # what a compositor's command tells of its display
+TELL_DISPLAY = "X_SESSION_TELL_DISPLAY"  # set for that command
+WAYLAND_SOCKET = "wayland-x-session"  # in the session's runtime folder
 
 
 _libc = ctypes.CDLL(None, use_errno=True)
@@ -148,12 +153,16 @@ class XSession:
         self.bus_address = None
         self.manager = None
         self.fonts_conf = font_config.write(os.path.join(self.tmp.name, "fonts"), fonts)
+        self.wayland_display = None
+        self.xauthority = None
         try:
             if WINDOW_MANAGERS[wm].compositor:
                 self._start_compositor(screen)
             else:
                 self._start_server(screen)
-            self._start_bus()
+                # The services the bus starts (AT-SPI's registry, which makes input through
+                # XTEST) take the display from its environment.
+                self._start_bus()
             self._start_window_manager()
         except BaseException:
             self.stop()
@@ -214,9 +223,10 @@ class XSession:
             except RuntimeError as error:
                 raise RuntimeError(f"{error}: {self.log('Xvfb')}") from None
 
-    def _start_bus(self):
-        # Where a desktop's bus listens, in the session's runtime folder, rather than in /tmp.
-        socket = os.path.join(self._cleared()["XDG_RUNTIME_DIR"], "bus")
+    def _start_bus(self, name="bus"):
+        """A bus in the session's runtime folder, where a desktop's listens, rather than in
+        /tmp; the session's own bus unless `name` names another, whose address it returns."""
+        socket = os.path.join(self._cleared()["XDG_RUNTIME_DIR"], name)
         bus = self.spawn(
             [
                 "dbus-daemon",
@@ -228,38 +238,79 @@ class XSession:
             ],
             stdout=subprocess.PIPE,
             text=True,
+            log_name=f"dbus-daemon-{name}",
         )
-        self.bus_address = _read_line(bus.stdout, "the session bus address")
+        address = _read_line(bus.stdout, f"the address of {name}")
         # The daemon prints nothing after its address.
         bus.stdout.close()
+        if name == "bus":
+            self.bus_address = address
+        return address
 
     def _start_compositor(self, screen):
-        """weston on a Wayland socket of the session's own, in its runtime folder, with the
-        X server it starts for X clients; that server's display becomes the session's."""
+        """A Wayland compositor on a socket of the session's own, in its runtime folder, with
+        the X server it starts for X clients; that server's display becomes the session's."""
         width, height = screen.split("x")
-        # Xwayland listens in the folder that Xvfb would make; weston only binds there.
+        # Xwayland listens in the folder that Xvfb would make; the compositor only binds there.
         os.makedirs("/tmp/.X11-unix", mode=0o1777, exist_ok=True)
         manager = WINDOW_MANAGERS[self.wm]
-        self.manager = self.spawn(
-            [*manager.argv, "--socket=wayland-x-session", f"--width={width}", f"--height={height}"],
-            env=self._cleared(),
-            log_name=self.wm,
-        )
+        argv = [a.format(socket=WAYLAND_SOCKET, width=width, height=height) for a in manager.argv]
+        if manager.without_capabilities:
+            argv[0] = self._copy_without_capabilities(argv[0])
+        # Its own services are on the session bus, as on a desktop, so the bus comes first;
+        # what the bus starts learns the displays once they are known.
+        self._start_bus()
+        env = dict(self._cleared(), **manager.env)
+        if not manager.display_in_log:
+            # kwin takes the one program, without arguments: what to do comes by environment.
+            argv += ["--", os.path.abspath(__file__)]
+            env[TELL_DISPLAY] = "1"
+        if self.bus_address:
+            env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
+        if manager.system_bus:
+            env["DBUS_SYSTEM_BUS_ADDRESS"] = self._start_bus("system_bus")
+        self.manager = self.spawn(argv, env=env, log_name=self.wm)
+        marker = manager.display_in_log or TOLD_DISPLAY
 
         def display():
             for line in self.log(self.wm).splitlines():
-                if XWAYLAND_LISTENING in line:
-                    return line.split(XWAYLAND_LISTENING, 1)[1].strip()
+                if marker in line:
+                    return line.split(marker, 1)[1].split()[0].strip(",")
             if self.manager.poll() is not None:
                 raise RuntimeError(f"{self.wm} ended: {self.log(self.wm)[-2000:]}")
             return None
 
-        self.display = wait_until(display, f"{self.wm}'s X display")
+        try:
+            self.display = wait_until(display, f"{self.wm}'s X display")
+        except AssertionError as error:
+            raise AssertionError(f"{error}: {self.log(self.wm)[-2000:]}") from None
+        self.wayland_display = WAYLAND_SOCKET
+        if manager.xauthority:
+            pattern = os.path.join(env["XDG_RUNTIME_DIR"], manager.xauthority)
+            self.xauthority = wait_until(
+                lambda: next(iter(glob.glob(pattern)), None), f"{self.wm}'s Xauthority"
+            )
+        names = ["DISPLAY", "WAYLAND_DISPLAY"] + (["XAUTHORITY"] if self.xauthority else [])
+        subprocess.run(
+            ["dbus-update-activation-environment", *names],
+            env=dict(self.environment(), WAYLAND_DISPLAY=self.wayland_display),
+            check=True,
+            timeout=DEADLINE,
+        )
+
+    def _copy_without_capabilities(self, program):
+        """A copy of the program in the session's folder: a copy carries no file capability."""
+        copy = os.path.join(self.tmp.name, os.path.basename(program))
+        shutil.copy(shutil.which(program), copy)
+        return copy
 
     def _start_window_manager(self):
         manager = WINDOW_MANAGERS[self.wm]
         if manager.compositor:  # it manages the X windows itself, once an X client connects
-            wait_until(self.manager_name, f"{self.wm} to manage the screen")
+            try:
+                wait_until(self.manager_name, f"{self.wm} to manage the screen")
+            except AssertionError as error:
+                raise AssertionError(f"{error}: {self.log(self.wm)[-2000:]}") from None
             return
         home = self._cleared()["HOME"]
         for name, text in manager.files.items():
@@ -327,10 +378,25 @@ class XSession:
     def environment(self):
         """What a program run in this session needs, and nothing that would lead it away."""
         env = self._cleared()
-        env["DISPLAY"] = self.display
+        if self.display:
+            env["DISPLAY"] = self.display
+        if self.xauthority:
+            env["XAUTHORITY"] = self.xauthority
         env["QT_QPA_PLATFORM"] = "xcb"
         if self.bus_address:
             env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
+        if WINDOW_MANAGERS[self.wm].compositor:
+            env.update(WINDOW_MANAGERS[self.wm].env)  # the desktop it is, as its users see it
+        return env
+
+    def wayland_environment(self):
+        """The same for a program that runs natively on the compositor, as on a Wayland
+        desktop whose user asks Qt for Wayland; None in a session without a compositor."""
+        if self.wayland_display is None:
+            return None
+        env = self.environment()
+        env["WAYLAND_DISPLAY"] = self.wayland_display
+        env["QT_QPA_PLATFORM"] = "wayland"
         return env
 
     def manager_name(self):
@@ -342,13 +408,19 @@ class XSession:
         return name[1].strip().strip('"') if len(name) > 1 else None
 
     def _xprop(self, *args):
-        return subprocess.run(
-            ["xprop", "-notype", *args],
-            env=self.environment(),
-            capture_output=True,
-            text=True,
-            timeout=DEADLINE,
-        ).stdout
+        """xprop's answer; none when it has not answered within READY_ANSWER: an Xwayland that
+        its compositor starts on the first client's connection may leave that first client
+        hanging now and then (gnome-shell on a busy machine), and the caller asks again."""
+        try:
+            return subprocess.run(
+                ["xprop", "-notype", *args],
+                env=self.environment(),
+                capture_output=True,
+                text=True,
+                timeout=READY_ANSWER,
+            ).stdout
+        except subprocess.TimeoutExpired:
+            return ""
 
     def log_path(self, program):
         return os.path.join(self.tmp.name, program + ".log")
@@ -485,7 +557,19 @@ def _parser():
     return parser
 
 
+def _tell_display():
+    """Run by a compositor once it is ready, with its displays in the environment and
+    TELL_DISPLAY set: writes the
+    X display where the session reads it, then stays, since some compositors (mutter) end
+    with the command they ran."""
+    print(TOLD_DISPLAY + os.environ.get("DISPLAY", ""), flush=True)
+    while True:
+        signal.pause()
+
+
 def main():
+    if os.environ.get(TELL_DISPLAY) and len(sys.argv) == 1:
+        return _tell_display()
     args = _parser().parse_args()
     if args.what == "stop":
         return _stop_detached(args.pid)

@@ -19,6 +19,7 @@ from orca_session import Orca
 
 CASES = ("bus running before the game", "bus brought up by the screen reader")
 WHOLE_DESCRIPTION = "Plateau de trois cases sur trois, a1 à c3 : "
+BOARD_DESCRIPTION = "Plateau "  # whole, or short once it has been heard
 
 
 def late_start(case, program):
@@ -40,16 +41,19 @@ def late_start(case, program):
         client = Client()
         client.find_application(game.pid)
         frame = wait_for("the board", lambda: client.window([client.Atspi.Role.FRAME], "Trimorra"))
-        # The information window and back: Orca reads the board window as it comes back.
-        mark = orca.speech.mark()
+        # The information window and back: Orca reads the board window as it comes back. It may
+        # have read it as it started, the board being the active window then: the whole
+        # description is heard once since Orca's start, either way.
         client.press(client.button(frame, "Infos"))
         about = wait_for("Infos", lambda: client.window([client.Atspi.Role.FRAME], "Infos"))
+        mark = orca.speech.mark()
         client.press(client.button(about, "ok"))
-        said = orca.speech.wait(
-            "the board's whole description",
+        orca.speech.wait(
+            "the board window read again",
             mark,
-            lambda said: [m for m in said if m.startswith(WHOLE_DESCRIPTION)],
+            lambda said: [m for m in said if m.startswith(BOARD_DESCRIPTION)],
         )
+        said = [m for m in orca.speech.messages() if m.startswith(WHOLE_DESCRIPTION)]
         check(len(said) == 1, f"the whole description said {len(said)} times")
         print(f"{case}: the game is on AT-SPI, and Orca reads {said[0][:60]!r}...")
 

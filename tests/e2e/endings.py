@@ -1,4 +1,5 @@
-"""Playing the board until the game ends, for the tests that look at the ending box."""
+"""Playing the board until the game ends, for the tests that look at the ending box: by
+clicks, or through AT-SPI where the pointer cannot reach the game."""
 
 from game_windows import CELLS, cell_centre
 from game_session import MAIN_TITLE, wait_until
@@ -30,3 +31,23 @@ def play_until_announced(test):
             return result
         board = result
     test.fail("nine moves without an announcement")
+
+
+def free_cells(client, frame):
+    """The cells that AT-SPI tells empty, by name."""
+    return [cell for cell, (mark, _) in client.cells(frame).items() if mark == "vide"]
+
+
+def press_until_announced(client, frame, announced):
+    """Presses the first free cell by its AT-SPI action until `announced()` holds."""
+    for _ in range(9):
+        if announced():
+            return
+        free = free_cells(client, frame)
+        if not free:
+            raise AssertionError("the board filled without an announcement")
+        client.press(client.cells(frame)[free[0]][1])
+        wait_until(
+            lambda: announced() or len(free_cells(client, frame)) < len(free) - 1,
+            f"an answer to {free[0]}",
+        )

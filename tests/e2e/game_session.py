@@ -133,6 +133,44 @@ class GameSession(x_session.XSession):
         with Image.open(path) as image:
             return image.convert("RGB")
 
+    def grab_screen(self):
+        """The whole screen as the player sees it."""
+        root = self.run("xwininfo", "-root").split("Window id:")[1].split()[0]
+        return self.grab(Window(int(root, 16), True, 0, 0, 0, 0, 0, ""))
+
+    def screen_readable(self):
+        """Whether the screen can be read from the root, as on Xvfb: a rootless Xwayland's
+        root holds nothing, the compositor showing each window itself."""
+        try:
+            self.grab_screen()
+            return True
+        except AssertionError:
+            return False
+
+    def wait_for_window(self, name, fits=lambda window: True):
+        """The viewable window of that name that `fits`, once the manager has framed it."""
+        return wait_until(
+            lambda: next(
+                (
+                    w
+                    for w in self.windows()
+                    if w.name == name and w.viewable and fits(w) and self.frame_extents(w)
+                ),
+                None,
+            ),
+            f'window "{name}"',
+        )
+
+    def focus(self, window):
+        """Gives the window the focus through the window manager, as a click on it does."""
+        self.run("xdotool", "windowactivate", str(window.id))
+        wait_until(lambda: int(self.run(Tools.probe, "active")) == window.id, "the focus")
+
+    def end(self, process):
+        """Ends a program that spawn() started."""
+        x_session._end_group(process)
+        self.processes.remove(process)
+
     def stacking(self):
         """The ids of the windows that the window manager manages, from bottom to top."""
         # fluxbox and icewm leave _NET_CLIENT_LIST_STACKING as it was when a window is raised.

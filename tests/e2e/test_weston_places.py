@@ -9,9 +9,9 @@ the session's own bus."""
 import os
 import sys
 import time
-import unittest
 
 import game_session
+from endings import free_cells, press_until_announced
 from game_windows import SECONDARIES
 from game_session import MAIN_TITLE, GameTestCase, wait_until
 
@@ -24,6 +24,7 @@ WESTON_FRAME = (6, 27)
 # child position, its shadow and frame, at the screen's corner. A race inside weston (the same
 # that at times leaves the ending's box there), not a place the game asks for.
 WESTON_CORNER = (38, 59)
+ENDINGS = 5  # endings played, each with its box
 SETTLE = 0.3  # seconds a window must stand still to count as placed
 
 
@@ -105,31 +106,39 @@ class WestonPlacesTest(GameTestCase):
 
         return wait_until(still, "the ending's box placed")
 
-    def free_cells(self):
-        return [cell for cell, (mark, _) in self.client.cells(self.frame).items() if mark == "vide"]
+    def play_until_announced(self):
+        """Presses the first free cell until the ending's box is up; returns it once placed."""
+        press_until_announced(self.client, self.frame, self.announcement)
+        return self.placed_announcement()
 
-    # The box now names no owner there and is made where it is to stand, and weston maps it
-    # there; but now and then (about one run in three on a busy machine) weston's shell leaves
-    # the box's frame in the screen's corner, with the same requests from the game: a race
-    # inside weston between the X window's first picture and its placing.
-    @unittest.skip("weston now and then leaves the box in the corner; centred otherwise")
+    def dismiss(self):
+        roles = [self.client.Atspi.Role.DIALOG, self.client.Atspi.Role.ALERT]
+        box = self.atspi.wait_for("the box", lambda: self.client.window(roles, MAIN_TITLE))
+        self.client.press(self.atspi.wait_for("its OK", lambda: self.client.button(box, "OK")))
+        wait_until(lambda: not self.announcement(), "the box gone")
+        wait_until(lambda: len(free_cells(self.client, self.frame)) == 9, "an empty board")
+
+    # The box names no owner there and is made where it is to stand, and weston maps it there;
+    # but now and then (one ending in 50 with ten such tests at once) weston's shell maps the
+    # box at the screen's corner, with the same requests from the game: a race inside weston
+    # between the X window's first picture and its placing. So each of several endings opens
+    # its box centred or at that corner, and most of them centred.
     def test_the_ending_box_opens_centred_on_the_board(self):
-        for _ in range(9):
-            if self.announcement():
-                break
-            free = self.free_cells()
-            self.assertTrue(free, "the board filled without an announcement")
-            self.client.press(self.client.cells(self.frame)[free[0]][1])
-            wait_until(
-                lambda: self.announcement() or len(self.free_cells()) < len(free) - 1,
-                f"an answer to {free[0]}",
+        offsets = []
+        for _ in range(ENDINGS):
+            box = self.play_until_announced()
+            main = next(w for w in self.game.windows(MAIN_TITLE) if w.id == self.main.id)
+            offsets.append((centre(box)[0] - centre(main)[0], centre(box)[1] - centre(main)[1]))
+            print(
+                f"  [weston] box client centre minus board client centre: {offsets[-1]}",
+                file=sys.stderr,
             )
-        box = self.placed_announcement()
-        main = next(w for w in self.game.windows(MAIN_TITLE) if w.id == self.main.id)
-        offset = (centre(box)[0] - centre(main)[0], centre(box)[1] - centre(main)[1])
-        print(f"  [weston] box client centre minus board client centre: {offset}", file=sys.stderr)
-        self.assertLessEqual(abs(offset[0]), 1, (box.geometry, main.geometry))
-        self.assertLessEqual(abs(offset[1]), 1, (box.geometry, main.geometry))
+            if (box.x, box.y) != WESTON_CORNER:
+                self.assertLessEqual(abs(offsets[-1][0]), 1, (box.geometry, main.geometry))
+                self.assertLessEqual(abs(offsets[-1][1]), 1, (box.geometry, main.geometry))
+            self.dismiss()
+        centred = [o for o in offsets if max(abs(o[0]), abs(o[1])) <= 1]
+        self.assertGreater(len(centred), ENDINGS // 2, offsets)
 
 
 if __name__ == "__main__":

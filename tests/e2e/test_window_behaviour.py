@@ -10,11 +10,13 @@ import sys
 import time
 
 import game_session
-from endings import play_until_announced
-from game_session import MAIN_TITLE, GameTestCase, Tools, wait_until
+from endings import announcement, play_until_announced
+from game_session import DRAG_ANSWER, MAIN_TITLE, GameTestCase, Tools, wait_until
 from game_windows import INFORMATION, MAIN_GEOMETRY, SECONDARIES
 
 SKIP_TASKBAR = "_NET_WM_STATE_SKIP_TASKBAR"
+HIDDEN = "_NET_WM_STATE_HIDDEN"
+MINIMISE = "_NET_WM_ACTION_MINIMIZE"
 SCREEN = (0, 0, 1024, 768)
 # A spot of the board's background outside every cell and outside the information window.
 BOARD_BACKGROUND = (4, 4)
@@ -25,6 +27,7 @@ DRAG = (-60, 40)
 # up of the board's centre once, and the board at the screen's corner another time, in runs
 # where it centred the box exactly when the machine was quieter.
 BOX_PLACED_BY_THE_MANAGER = {"kwin_x11"}
+ENDINGS = 5  # each with its box
 SETTLE = 0.2  # seconds a moved window must stand still to count as put down
 
 
@@ -192,15 +195,18 @@ class WindowBehaviourTest(GameTestCase):
         return second if second == first and first.geometry != before else None
 
     def test_the_ending_box_opens_centred_on_the_board(self):
-        box = play_until_announced(self)
-        box_centre, board_centre = centre(box), centre(self.main)
-        offset = (box_centre[0] - board_centre[0], box_centre[1] - board_centre[1])
-        measured("box client centre minus board client centre", offset)
-        if Tools.wm in BOX_PLACED_BY_THE_MANAGER and max(abs(offset[0]), abs(offset[1])) > 1:
-            self.skipTest(f"{Tools.wm} may place a transient box by its own rule: {offset}")
-        # Centres of odd and even sizes differ by half a pixel at best.
-        self.assertLessEqual(abs(offset[0]), 1, (box.geometry, self.main.geometry))
-        self.assertLessEqual(abs(offset[1]), 1, (box.geometry, self.main.geometry))
+        for ending in range(ENDINGS):
+            box = play_until_announced(self)
+            box_centre, board_centre = centre(box), centre(self.main)
+            offset = (box_centre[0] - board_centre[0], box_centre[1] - board_centre[1])
+            measured("box client centre minus board client centre", offset)
+            if Tools.wm in BOX_PLACED_BY_THE_MANAGER and max(abs(offset[0]), abs(offset[1])) > 1:
+                self.skipTest(f"{Tools.wm} may place a transient box by its own rule: {offset}")
+            # Centres of odd and even sizes differ by half a pixel at best.
+            self.assertLessEqual(abs(offset[0]), 1, (ending, box.geometry, self.main.geometry))
+            self.assertLessEqual(abs(offset[1]), 1, (ending, box.geometry, self.main.geometry))
+            self.session.close(box)
+            wait_until(lambda: not announcement(self), "the box closed")
 
     def assert_on_screen(self, name, window):
         # The game may move the window in only once the manager has finished its frame.
@@ -245,6 +251,70 @@ class WindowBehaviourTest(GameTestCase):
         for secondary in SECONDARIES:
             with self.subTest(window=secondary.name):
                 self.assert_on_screen(secondary.name, self.open(secondary, 2))
+
+    def minimised(self, window):
+        """Whether the manager has minimised the window (WM_STATE Iconic), once it says so
+        within DRAG_ANSWER; a manager that offers no minimise may refuse the request."""
+        self.session.run("xdotool", "windowminimize", str(window.id))
+        try:
+            wait_until(lambda: self.is_minimised(window), "the window minimised", DRAG_ANSWER)
+            return True
+        except AssertionError:
+            return False
+
+    def is_minimised(self, window):
+        props = self.session.props(window)
+        return props["wm_state"] == ["Iconic"] or HIDDEN in props["net_wm_state"]
+
+    def back_in_front(self, window):
+        """Whether the window is shown, not minimised, and above every other window."""
+        shown = next((w for w in self.game.windows(window.name) if w.id == window.id), None)
+        stacking = self.session.stacking()
+        return (
+            shown is not None
+            and not self.is_minimised(window)
+            and stacking
+            and stacking[-1] == window.id
+        )
+
+    def test_a_minimised_window_comes_back_in_front_by_its_button(self):
+        # openbox and kwin_x11 minimise a window on a program's request whatever it asked for,
+        # and a player finds the same in their window menus; the window has no taskbar entry
+        # (Infos) or one the player may not look for: its button brings it back.
+        for secondary in SECONDARIES:
+            with self.subTest(window=secondary.name):
+                window = self.open(secondary)
+                if not self.minimised(window):
+                    measured(f"{secondary.name} minimised, back by its button", "not minimised")
+                    continue
+                self.session.click(self.main, *secondary.button)
+                try:
+                    wait_until(lambda: self.back_in_front(window), "the window back in front")
+                    measured(f"{secondary.name} minimised, back by its button", "yes")
+                except AssertionError:
+                    measured(f"{secondary.name} minimised, back by its button", "no")
+                    self.fail(f"still minimised or behind: {self.session.props(window)}")
+
+    def test_a_minimised_ending_box_takes_the_board_with_it_and_comes_back_with_it(self):
+        # The box is modal to the whole program: hidden alone, it would leave a board that
+        # takes no click and no box to answer. metacity and fluxbox minimise it alone on a
+        # program's request, but offer the player no minimise for it.
+        box = play_until_announced(self)
+        offered = MINIMISE in self.session.props(box).get("allowed_actions", [])
+        if not self.minimised(box):
+            measured("ending box minimised", "not minimised")
+            return
+        try:
+            wait_until(lambda: self.is_minimised(self.main), "the board minimised too")
+        except AssertionError:
+            measured("ending box minimised", "alone" + ("" if offered else ", not offered"))
+            if offered:
+                self.fail(f"the box went alone: {self.session.props(self.main)}")
+            return
+        self.session.run("xdotool", "windowactivate", str(self.main.id))
+        wait_until(lambda: not self.is_minimised(self.main), "the board back")
+        wait_until(lambda: not self.is_minimised(box), "the box back with it")
+        measured("ending box minimised", "with the board, back with it")
 
     def test_at_scale_1_every_window_opens_at_its_stated_place(self):
         self.assertEqual(self.main.geometry, MAIN_GEOMETRY)

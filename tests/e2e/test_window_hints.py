@@ -6,9 +6,11 @@ box that belongs to the board and so has no taskbar entry of its own.
 Written once, run under each window manager the test list names."""
 
 import sys
+import time
 
 import game_session
-from endings import play_until_announced
+import title_bars
+from endings import announcement, play_until_announced
 from game_windows import SECONDARIES
 from game_session import DRAG_ANSWER, GameTestCase, Tools, wait_until
 
@@ -35,11 +37,14 @@ FULL_SCREEN = "_NET_WM_ACTION_FULLSCREEN"
 LISTED_REGARDLESS = {
     "openbox": {MINIMISE, FULL_SCREEN},
     "kwin_x11": {MINIMISE},
+    "kwin_wayland": {MINIMISE},
     "xfwm4": {FULL_SCREEN},
     "xfwm4-compositor": {FULL_SCREEN},
     "icewm": {FULL_SCREEN},
 }
 SKIP_TASKBAR = "_NET_WM_STATE_SKIP_TASKBAR"
+ENDINGS = 4  # at most, for boxes of two widths
+SETTLE = 0.3  # seconds a window must stand still to count as placed
 
 
 def measured(what, value):
@@ -102,27 +107,32 @@ class WindowHintsTest(GameTestCase):
 
     def test_a_request_to_resize_leaves_each_window_its_size(self):
         # A program's request as wmctrl makes it: a move with a new size, then full screen.
-        # The move in the first shows that the manager has handled it.
+        # The move in the first shows that the manager has handled it, and puts the window
+        # where the manager reads the place; full screen asks for no place, so the window ends
+        # where it stood (fluxbox took a size asked back with a place for the full screen's
+        # corner).
         requests = {
-            "500 x 500": lambda w: ("-e", f"0,{w.x - 20},{w.y + 10},500,500"),
-            "full screen": lambda w: ("-b", "add,fullscreen"),
+            "500 x 500": (lambda w: ("-e", f"0,{w.x - 20},{w.y + 10},500,500"), False),
+            "full screen": (lambda w: ("-b", "add,fullscreen"), True),
         }
 
         def check(name, window):
-            for what, request in requests.items():
+            for what, (request, keeps_place) in requests.items():
                 self.session.run("wmctrl", "-i", "-r", str(window.id), *request(window))
                 try:
                     wait_until(lambda: self.changed(window), "the request handled", DRAG_ANSWER)
                 except AssertionError:
                     pass  # refused, or handled without a move
                 try:
-                    now = wait_until(lambda: self.sized_as(window), "the size back", DRAG_ANSWER)
+                    now = wait_until(lambda: self.settled(window), "the size back", DRAG_ANSWER)
                 except AssertionError:
                     now = self.now(window)
                 measured(
                     f"{name} before and after a request for {what}", (window.geometry, now.geometry)
                 )
                 self.assertEqual((now.width, now.height), (window.width, window.height), what)
+                if keeps_place:
+                    self.assertEqual((now.x, now.y), (window.x, window.y), what)
                 window = now
 
         self.check_every_window(check)
@@ -135,14 +145,14 @@ class WindowHintsTest(GameTestCase):
         now = self.now(window)
         return now if now is not None and now.geometry != window.geometry else None
 
-    def sized_as(self, window):
-        """The window as it stands now, when it has the size it had before; None else."""
-        now = self.now(window)
-        return (
-            now
-            if now is not None and (now.width, now.height) == (window.width, window.height)
-            else None
-        )
+    def settled(self, window):
+        """The window as it stands now, once it has the size it had before and has stood
+        still for SETTLE; None else. A manager may give the size back before the place."""
+        first = self.now(window)
+        if first is None or (first.width, first.height) != (window.width, window.height):
+            return None
+        time.sleep(SETTLE)
+        return first if self.now(window) == first else None
 
     def test_the_ending_box_has_no_taskbar_entry_of_its_own(self):
         box = play_until_announced(self)
@@ -155,6 +165,33 @@ class WindowHintsTest(GameTestCase):
             measured("ending box without its own taskbar entry", "no")
             self.fail(f"the box has a taskbar entry: {self.session.props(box)}")
         self.assertEqual(self.session.props(box)["transient_for"], [str(self.main.id)])
+
+    def test_the_ending_box_shows_its_caption_whole(self):
+        # The box is as wide as its text, and the texts differ ("Vous avez gagné!" is the
+        # shortest), while its title bar holds the manager's icon and buttons beside the
+        # caption: endings are played until two widths of box have been seen.
+        if not self.session.screen_readable():
+            self.skipTest("the compositor draws the title bars where X cannot read them")
+        drawn, widths = {}, []
+        for _ in range(ENDINGS):
+            box = play_until_announced(self)
+            caption = title_bars.visible_name(self.session, box)
+            self.session.focus(box)
+            time.sleep(title_bars.SETTLE)
+            shown = title_bars.title_bar(self.session, box)
+            if caption not in drawn:
+                drawn[caption] = title_bars.drawn_caption(self.session, caption)
+            self.assertIsNotNone(drawn[caption], f"no caption drawn for {caption!r}")
+            whole = title_bars.shows(shown, drawn[caption])
+            measured(
+                "ending box caption shown whole", f"{'yes' if whole else 'no'}, {box.width} px"
+            )
+            self.assertTrue(whole, f"{caption!r} is not whole in a title bar of {box.width} px")
+            widths.append(box.width)
+            if len(set(widths)) > 1:
+                break
+            self.session.close(box)
+            wait_until(lambda: not announcement(self), "the box closed")
 
 
 if __name__ == "__main__":

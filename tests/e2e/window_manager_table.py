@@ -13,6 +13,7 @@ fails a test still gives its row. The managers run in parallel, each in a sessio
 """
 
 import argparse
+import ast
 import os
 import re
 import subprocess
@@ -29,6 +30,9 @@ MANAGERS = (
     "metacity",
     "fluxbox",
     "icewm",
+    "gnome-shell",
+    "mutter-wayland",
+    "kwin_wayland",
 )
 RUNS = (
     ("test_double_click.py", "DoubleClickOnOkTest.test_a_quick_move_away_from_ok_plays"),
@@ -45,6 +49,15 @@ RUNS = (
         "test_window_behaviour.py",
         "WindowBehaviourTest.test_the_ending_box_opens_centred_on_the_board",
     ),
+    (
+        "test_window_behaviour.py",
+        "WindowBehaviourTest.test_a_minimised_window_comes_back_in_front_by_its_button",
+    ),
+    (
+        "test_window_hints.py",
+        "WindowHintsTest.test_a_request_to_resize_leaves_each_window_its_size",
+    ),
+    ("test_window_hints.py", "WindowHintsTest.test_the_ending_box_shows_its_caption_whole"),
 )
 FIGURE = re.compile(r"\s\[(?P<wm>[\w-]+)\] (?P<what>[^:]+): (?P<value>.*)$")
 COLUMNS = (
@@ -53,6 +66,9 @@ COLUMNS = (
     "same place on every showing",
     "box centre offset",
     "box without own taskbar entry",
+    "minimised window back by its button",
+    "size and place kept on a request",
+    "box caption shown whole",
 )
 
 
@@ -80,7 +96,10 @@ def figures(args, wm):
         )
         for line in result.stderr.splitlines():
             if match := FIGURE.search(line):
-                found[match["what"]] = match["value"]
+                what, value = match["what"], match["value"]
+                # Every ending's offset, not the last alone.
+                repeated = what in found and "centre" in what
+                found[what] = f"{found[what]} {value}" if repeated else value
     return found
 
 
@@ -95,8 +114,18 @@ def same_places(found):
     )
 
 
+def kept(found):
+    rows = {k: v for k, v in found.items() if "before and after a request" in k}
+    if not rows:
+        return "?"
+    moved = [k for k, v in rows.items() if "full screen" in k and len(set(ast.literal_eval(v))) > 1]
+    sized = [k for k, v in rows.items() if len({g[2:] for g in ast.literal_eval(v)}) > 1]
+    return "yes" if not moved and not sized else "no: " + "; ".join(sized + moved)
+
+
 def row(wm, found):
     quick = [v for k, v in found.items() if k.endswith("after OK plays")]
+    minimised = [v for k, v in found.items() if k.endswith("minimised, back by its button")]
     return (
         wm,
         ", ".join(quick) or "?",
@@ -104,6 +133,9 @@ def row(wm, found):
         same_places(found),
         found.get("box client centre minus board client centre", "?"),
         found.get("ending box without its own taskbar entry", "?"),
+        ", ".join(minimised) or "?",
+        kept(found),
+        found.get("ending box caption shown whole", "skipped"),
     )
 
 

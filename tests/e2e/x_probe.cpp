@@ -261,7 +261,8 @@ bool WritePpm(XImage* image, const char* path) {
 }
 
 // Grabs from the root rather than from the window, so the picture is what the player sees,
-// whatever lies over the window.
+// whatever lies over the window. A rootless Xwayland has nothing on its root, and the
+// compositor shows each window from the window's own picture: that is read there instead.
 int Grab(Display* display, Window window, const char* path) {
     auto area = Locate(display, window);
     if (!area || !area->viewable) {
@@ -270,6 +271,9 @@ int Grab(Display* display, Window window, const char* path) {
     }
     XImage* image = XGetImage(display, XDefaultRootWindow(display), area->x, area->y, area->width,
                               area->height, AllPlanes, ZPixmap);
+    if (image == nullptr && window != XDefaultRootWindow(display)) {
+        image = XGetImage(display, window, 0, 0, area->width, area->height, AllPlanes, ZPixmap);
+    }
     if (image == nullptr) {
         std::fprintf(stderr, "x_probe: cannot read the screen at the window\n");
         return 1;

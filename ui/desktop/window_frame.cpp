@@ -38,6 +38,9 @@ void ShowFrame(QWidget& window, const WindowFrame& frame) {
     if (!frame.taskbarEntry) {
         KeepOutOfTaskbar(window);
     }
+    // A minimised window counts as shown: show() alone leaves it minimised, and a manager
+    // lets a minimised window neither rise nor take the focus.
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
     window.raise();
     window.activateWindow();

@@ -1,8 +1,13 @@
 #include "ending/message_box_announcer.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
 
 #include "desktop/drawn_frame.h"
@@ -13,6 +18,24 @@
 namespace trimorra::ui {
 
 namespace {
+
+// What a window manager draws in a title bar beside the caption, in title bars' heights: the
+// icon and three buttons (minimise, maximise and close, as openbox draws them whatever a
+// window asks for), and a margin at either end, as wide as a button.
+constexpr int kTitleBarItems = 6;
+
+// The width that shows the caption whole in the title bar beside the manager's icon and
+// buttons. The manager's font and buttons are its own; the desktop's title font, as Qt has it,
+// and the height of the title bar around another window of the program, or the style's
+// guess before there is one, come near.
+int CaptionWidth(const QWidget& box) {
+    const QMargins frame = KnownFrame(box);
+    const int titleBar = frame.top() > frame.bottom()
+                             ? frame.top() - frame.bottom()
+                             : box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+    return title.horizontalAdvance(box.windowTitle()) + kTitleBarItems * titleBar;
+}
 
 // A message box whose client area opens centred on its owner's. Qt would centre the frame
 // instead, guessing its size before the window manager has said it: 20 to 40 px too high.
@@ -37,6 +60,7 @@ protected:
     // QMessageBox takes its final size, and QDialog its own guess of a place, in showEvent;
     // the window is mapped only after it, at the place set here.
     void showEvent(QShowEvent* event) override {
+        WidenForCaption();
         QMessageBox::showEvent(event);
         // WM_TRANSIENT_FOR the board keeps the box off the taskbar under most window managers,
         // not under all: the box belongs to the board and says so. Asked here, where its
@@ -52,6 +76,18 @@ protected:
     }
 
 private:
+    // QMessageBox sizes itself to its layout whenever the layout changes, so the width is asked
+    // of the row its buttons stand in, which spans the box: the button stays at its size and
+    // side, the text where it is.
+    void WidenForCaption() {
+        auto* buttons = findChild<QDialogButtonBox*>();
+        if (buttons == nullptr || layout() == nullptr) {
+            return;
+        }
+        const QMargins margins = layout()->contentsMargins();
+        buttons->setMinimumWidth(CaptionWidth(*this) - margins.left() - margins.right());
+    }
+
     // A showing that maps nothing sizes and places the box; the native window it made goes.
     void TakeSizeAndPlace() {
         setAttribute(Qt::WA_DontShowOnScreen, true);

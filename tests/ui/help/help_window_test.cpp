@@ -12,8 +12,10 @@
 
 #include "help/help_window.h"
 #include "secondary_window_test.h"
+#include "widgets/contrast.h"
 #include "window_reading.h"
 
+using trimorra::ui::ContrastRatio;
 using trimorra::ui::HelpWindow;
 using trimorra::ui::ShowFrame;
 
@@ -178,6 +180,51 @@ private Q_SLOTS:
         QCOMPARE(text->palette().color(QPalette::Base), window_->palette().color(QPalette::Dark));
         QCOMPARE(text->palette().color(QPalette::Text),
                  window_->palette().color(QPalette::WindowText));
+    }
+
+    // The desktop's colours for the backdrop and the text, as their palettes give them.
+    void textReadsOnTheDesktopsBackdrop_data() {
+        QTest::addColumn<QColor>("backdrop");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("KDE's default colours")
+            << QColor(111, 110, 108) << QColor(35, 38, 41) << false;
+        QTest::newRow("KDE's colours, black text")
+            << QColor(111, 110, 108) << QColor(Qt::black) << false;
+        QTest::newRow("GNOME's and Fusion's") << QColor(159, 159, 159) << QColor(Qt::black) << true;
+        QTest::newRow("a dark scheme") << QColor(30, 33, 36) << QColor(252, 252, 252) << true;
+        QTest::newRow("light text on mid grey")
+            << QColor(128, 128, 128) << QColor(239, 240, 241) << false;
+    }
+
+    void textReadsOnTheDesktopsBackdrop() {
+        QFETCH(QColor, backdrop);
+        QFETCH(QColor, text);
+        QFETCH(bool, kept);
+        const QPalette before = QApplication::palette();
+        QPalette desktop = before;
+        desktop.setColor(QPalette::Dark, backdrop);
+        desktop.setColor(QPalette::WindowText, text);
+        QApplication::setPalette(desktop);
+        HelpWindow window;
+        QApplication::setPalette(before);
+        const QPalette shown =
+            window.findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->palette();
+        const QColor base = shown.color(QPalette::Base);
+        QCOMPARE(shown.color(QPalette::Text), text);
+        const double contrast = ContrastRatio(base, text);
+        qInfo("backdrop %s, text %s, contrast %.2f", qPrintable(base.name()),
+              qPrintable(text.name()), contrast);
+        QVERIFY2(contrast >= 4.5, qPrintable(base.name()));
+        if (kept) {
+            QCOMPARE(base, backdrop);
+        } else {
+            // No lighter, or darker, than it needs: a step back towards the desktop's colour
+            // reads below 4.5.
+            const int step = base.lightness() > backdrop.lightness() ? -1 : 1;
+            const QColor back(base.red() + step, base.green() + step, base.blue() + step);
+            QVERIFY2(ContrastRatio(back, text) < 4.5, qPrintable(base.name()));
+        }
     }
 
     void firstShowHasTextFocusedAtTheTop() {
