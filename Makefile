@@ -7,17 +7,21 @@ WERROR := $(if $(CI),ON,OFF)
 CONFIGURE_FLAGS := -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps run check check-dev check-asan bench bench-startup screenshots dist reprotest format format-check clean
+.PHONY: all deps deps-run run check check-dev check-asan bench bench-startup screenshots dist reprotest format format-check clean
 
 all: check
 
-deps:
-	@tools/install-deps
+# Building and running the game needs a few packages; the tests need many more.
+deps-run:
+	@tools/install-deps run
 
-run: deps
-	cmake --preset release $(CONFIGURE_FLAGS)
-	cmake --build --preset release --target trimorra -j $(JOBS)
-	build/release/ui/trimorra
+deps:
+	@tools/install-deps check
+
+run: deps-run
+	cmake --preset game $(CONFIGURE_FLAGS)
+	cmake --build --preset game -j $(JOBS)
+	build/game/ui/trimorra
 
 check: check-dev check-asan
 

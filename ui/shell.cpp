@@ -1,6 +1,7 @@
 #include "shell.h"
 
 #include <QEvent>
+#include <QMetaObject>
 
 #include "help/help_window.h"
 #include "information/information_window.h"
@@ -43,7 +44,7 @@ Window& OneInstance(std::unique_ptr<Window>& window) {
 
 }  // namespace
 
-Shell::Shell() : form1_(announcer_, *this, clock_, generator_) {
+Shell::Shell() : form1_(*this, *this, clock_, generator_) {
     announcer_.SetOwner(&form1_);
 }
 
@@ -59,6 +60,16 @@ void Shell::ShowInformation() {
 
 void Shell::ShowHelp() {
     ShowFrame(OneInstance(help_), HelpWindow::kFrame);
+}
+
+// The end of a game is a pause the player takes; the fonts are made in the turn of the event
+// loop after it, not while the player waits for the box or for the board.
+void Shell::Announce(std::string_view text) {
+    announcer_.Announce(text);
+    if (!announced_ && !information_) {
+        QMetaObject::invokeMethod(&form1_, &PrepareInformationFonts, Qt::QueuedConnection);
+    }
+    announced_ = true;
 }
 
 }  // namespace trimorra::ui

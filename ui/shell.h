@@ -14,7 +14,7 @@ class HelpWindow;
 
 // The frame around the game: the board window, the announcements, and the information and
 // help windows, each created on first use and then kept, shown or hidden, until the end.
-class Shell final : private SecondaryWindows {
+class Shell final : private SecondaryWindows, private Announcer {
 public:
     Shell();
     ~Shell();
@@ -30,6 +30,9 @@ public:
 private:
     void ShowInformation() override;
     void ShowHelp() override;
+    // The box's announcement; after the first, once the board is back, the information
+    // window's fonts are made, unless the window has been shown already.
+    void Announce(std::string_view text) override;
 
     SystemClock clock_;
     DefaultGenerator generator_;
@@ -37,6 +40,7 @@ private:
     Form1 form1_;
     std::unique_ptr<InformationWindow> information_;
     std::unique_ptr<HelpWindow> help_;
+    bool announced_ = false;
 };
 
 }  // namespace trimorra::ui

@@ -4,7 +4,8 @@
 // label of the cell nearest to the click, so its click-to-screen time can be measured
 // the same way as the game's. Every third click also opens a bare message box, as a click
 // that ends a game does, and hides the X labels once it is answered. The first two buttons
-// show a bare window of the size and place of the information and help windows.
+// show the floors of the information and help windows: plain windows of the same size and
+// place holding the same widgets and texts at the toolkit's defaults (secondary_floor.h).
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <array>
 #include <limits>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,11 +21,13 @@
 #include "desktop/window_frame.h"
 #include "help/help_layout.h"
 #include "information/information_layout.h"
+#include "secondary_floor.h"
 #include "widgets/element_places.h"
 #include "widgets/pictures.h"
 
 namespace {
 
+using trimorra::bench::SecondaryFloor;
 using trimorra::ui::Picture;
 
 using trimorra::ui::kForm1Places;
@@ -45,7 +47,7 @@ QRect PlaceOf(const std::string& name) {
 constexpr int kClicksPerEnding = 3;
 
 using trimorra::ui::WindowFrame;
-// The bare windows that the first two buttons show, where the game's would stand.
+// The windows that the first two buttons show, where the game's would stand.
 constexpr WindowFrame kInfosFloor = {"Infos floor", trimorra::ui::kInformationFrame.client,
                                      trimorra::ui::kInformationFrame.border, false};
 constexpr WindowFrame kHelpFloor = {"Help floor", trimorra::ui::kHelpFrame.client,
@@ -56,30 +58,13 @@ struct ButtonPlace {
     Picture picture;
     const char* tip;
     const WindowFrame* shows;  // or none
+    SecondaryFloor::Kind kind;
 };
 constexpr std::array<ButtonPlace, 3> kButtons = {{
-    {"Command2", Picture::InfoIcon, "Infos", &kInfosFloor},
-    {"Command3", Picture::HelpIcon, "Aide", &kHelpFloor},
-    {"Command1", Picture::QuitIcon, "Quitter", nullptr},
+    {"Command2", Picture::InfoIcon, "Infos", &kInfosFloor, SecondaryFloor::Kind::Information},
+    {"Command3", Picture::HelpIcon, "Aide", &kHelpFloor, SecondaryFloor::Kind::Help},
+    {"Command1", Picture::QuitIcon, "Quitter", nullptr, SecondaryFloor::Kind::Help},
 }};
-
-// A bare window in a frame, made on the first press of its button and shown again later.
-class SecondaryFloor {
-public:
-    explicit SecondaryFloor(const WindowFrame& frame) : frame_(frame) {}
-
-    void Show() {
-        if (!window_) {
-            window_ = std::make_unique<QWidget>();
-            trimorra::ui::ApplyFrame(*window_, frame_);
-        }
-        trimorra::ui::ShowFrame(*window_, frame_);
-    }
-
-private:
-    const WindowFrame& frame_;
-    std::unique_ptr<QWidget> window_;
-};
 
 class FloorWindow : public QWidget {
 public:
@@ -99,7 +84,7 @@ public:
             button->setIconSize(QSize(32, 32));
             button->setToolTip(QString::fromUtf8(place.tip));
             if (place.shows != nullptr) {
-                auto& secondary = secondaries_.emplace_back(*place.shows);
+                auto& secondary = secondaries_.emplace_back(place.kind, *place.shows);
                 connect(button, &QPushButton::clicked, this, [&secondary] { secondary.Show(); });
             }
         }

@@ -55,8 +55,11 @@ private Q_SLOTS:
         QTest::newRow("Orca's command a second after a press on the cell")
             << kScale1 << "b2 press @0; b2 click 436,298 @1000"
             << "++";
-        QTest::newRow("a centre click after a press, no first click: a click of its own")
+        QTest::newRow("the retry alone after an overtaking press")
             << kScale1 << "b2 press @0; b2 click 437,298 @2"
+            << "+-";
+        QTest::newRow("a centre click later than the overtaking bound after a press plays")
+            << kScale1 << "b2 press @0; b2 click 437,298 @101"
             << "++";
         QTest::newRow("a press after the first click alone")
             << kScale1 << "b2 click 436,298 @0; b2 press @5"

@@ -32,6 +32,9 @@ POLL = 0.05
 POINTER_REST = 0.1  # seconds between moving the pointer and pressing its button
 NEW_WINDOW_REST = 0.5  # seconds between a window's showing and a drag of its title bar
 DRAG_ANSWER = 3.0  # seconds after which a drag that has not moved the window is tried again
+# Where the pointer waits, from the screen's bottom right corner: off every window, inside the
+# screen whatever its size.
+PARKING_INSET = (14, 8)
 # The managers whose stacking is read from the order of the frames on the screen.
 TREE_STACKING = {"fluxbox", "icewm"}
 MAIN_TITLE = "Trimorra"
@@ -88,6 +91,7 @@ class GameSession(x_session.XSession):
     and the questions the tests ask of it through x_probe and xdotool."""
 
     panels = frozenset()  # the panels' windows, which stay above every other
+    _parking_spot = None  # the pointer's, once the screen's size is known
 
     def __init__(self):
         super().__init__(wm=Tools.wm)
@@ -221,7 +225,7 @@ class GameSession(x_session.XSession):
         )
         time.sleep(POINTER_REST)
         self.run("xdotool", "click", "1")
-        self.run("xdotool", "mousemove", "1010", "760")
+        self.park_pointer()
 
     def click(self, window, x, y, front=True):
         """Clicks at (x, y) of the client area as a player does: the window comes to the front
@@ -235,7 +239,7 @@ class GameSession(x_session.XSession):
         # again, which it does a little after the focus moved.
         time.sleep(POINTER_REST)
         self.run("xdotool", "click", "1")
-        self.run("xdotool", "mousemove", "1010", "760")
+        self.park_pointer()
 
     def frame(self, window):
         """The window's frame on the screen, (x, y, width, height), once the window manager
@@ -290,7 +294,7 @@ class GameSession(x_session.XSession):
             self.run("xdotool", "mousemove", str(x + dx * step // 10), str(y + dy * step // 10))
         time.sleep(POINTER_REST)
         self.run("xdotool", "mouseup", "1")
-        self.run("xdotool", "mousemove", "1010", "760")
+        self.park_pointer()
 
     def close(self, window):
         self.run(Tools.probe, "close", str(window.id))
@@ -305,6 +309,14 @@ class GameSession(x_session.XSession):
     def screen_size(self):
         dimensions = self.run("xdpyinfo").split("dimensions:")[1].split()[0]
         return tuple(int(n) for n in dimensions.split("x"))
+
+    def park_pointer(self):
+        """Puts the pointer where it waits between a player's actions: near the screen's bottom
+        right corner, off every window the game opens, so that no hover or tooltip stays."""
+        if self._parking_spot is None:
+            width, height = self.screen_size()
+            self._parking_spot = (str(width - PARKING_INSET[0]), str(height - PARKING_INSET[1]))
+        self.run("xdotool", "mousemove", *self._parking_spot)
 
     def start_panel(self, height):
         """A panel with a strut along the bottom of the screen, as a desktop's taskbar, until

@@ -129,7 +129,7 @@ class BoardReader:
     def read_until(self, main, settled, deadline):
         """Reads the board with the main window in front until settled(text) holds; returns
         (text, notes) of the last reading and whether it settled."""
-        self.session.run("xdotool", "mousemove", "1010", "760")
+        self.session.park_pointer()
         self.session.bring_to_front(main)
         seen = []
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "board/form1.h"
+#include "board/picture_box.h"
 #include "board_window_test.h"
 #include "cell_clicks.h"
 #include "fakes.h"
@@ -177,9 +178,10 @@ private Q_SLOTS:
         Form1 empty(announcer_, windows_, clock_, generator_);
         empty.show();
         QVERIFY(QTest::qWaitForWindowExposed(&empty));
-        QWidget* mark = empty.findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
-        QVERIFY(mark && mark->isHidden());
-        mark->show();
+        auto* mark = empty.findChild<trimorra::ui::PictureBox*>(
+            QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(mark && !mark->isShown());
+        mark->setShown(true);
         const QImage picture = PictureFile(file, ratio_);
         QVERIFY(!picture.isNull());
         const QImage shot = Rgb(empty.grab());

@@ -10,6 +10,7 @@
 
 #include "announcement_watch.h"
 #include "board/element_names.h"
+#include "board/picture_box.h"
 #include "cell_clicks.h"
 #include "help/help_window.h"
 #include "information/information_window.h"
@@ -33,7 +34,7 @@ private:
     }
     bool MarkShown(Cell cell, Mark mark) {
         const QString name = trimorra::ui::MarkPictureName(cell, mark);
-        return !Form().findChild<QWidget*>(name)->isHidden();
+        return Form().findChild<trimorra::ui::PictureBox*>(name)->isShown();
     }
 
     // The secondary window that the board's button shows, null before its first showing.
@@ -106,6 +107,28 @@ private Q_SLOTS:
         QCOMPARE(shell_->form1().board(), trimorra::Board{});
         for (Cell cell : trimorra::kBoardOrder) {
             QVERIFY(!MarkShown(cell, Mark::X) && !MarkShown(cell, Mark::O));
+        }
+    }
+
+    // The end of a game makes the information window's fonts ready, not the window: it is made
+    // at its first showing as it would be without, its boxes at the sizes fitted to them.
+    void anEndingMakesNoWindow() {
+        bool announced = false;
+        const AnnouncementWatch watcher([&](QMessageBox&) { announced = true; },
+                                        AnnouncementWatch::Boxes::Every);
+        for (int click = 0; click < 9 && !announced; ++click) {
+            ClickFirstFree();
+        }
+        QVERIFY(announced);
+        QCoreApplication::processEvents();  // the turn of the loop after the box
+        QVERIFY(!shell_->information());
+        QVERIFY(!shell_->help());
+        Press("Command2");
+        QVERIFY(shell_->information() && shell_->information()->isVisible());
+        const trimorra::ui::InformationWindow unprepared;
+        for (const char* name : {"Text1", "Text3", "Label1"}) {
+            QCOMPARE(shell_->information()->findChild<QWidget*>(QLatin1String(name))->font(),
+                     unprepared.findChild<QWidget*>(QLatin1String(name))->font());
         }
     }
 

@@ -2,7 +2,8 @@
 // under (one run per default face of the main desktops, see CMakeLists.txt): labels and
 // buttons hold their captions, no text box scrolls sideways or has a row wider than itself,
 // the help text scrolls down to its last line, and the information window's boxes show their
-// whole text without scrolling. Each element's figures are printed before they are judged.
+// whole text without scrolling, at the largest size at which it does. Each element's figures
+// are printed before they are judged.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -144,6 +145,35 @@ private Q_SLOTS:
         QCOMPARE(face.family(), ExpectedFamily());
         QVERIFY(face.bold());
         QCOMPARE(face.pointSizeF(), 13.5);
+    }
+
+    // The information window's boxes are stepped down only as far as their texts need: half a
+    // point larger, up to the desktop's default, some line would leave the box.
+    void textBoxesKeepTheLargestSizeThatFits_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Text1") << QStringLiteral("Text1");
+        QTest::newRow("Text3") << QStringLiteral("Text3");
+    }
+
+    void textBoxesKeepTheLargestSizeThatFits() {
+        QFETCH(QString, name);
+        InformationWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* box = window.findChild<QPlainTextEdit*>(name);
+        QVERIFY(box);
+        QFont larger = box->font();
+        Figure(box, QStringLiteral("fitted at %1 pt").arg(larger.pointSizeF()));
+        if (larger.pointSizeF() >= QApplication::font().pointSizeF()) {
+            return;  // the default size fits, and nothing larger is ever tried
+        }
+        larger.setPointSizeF(larger.pointSizeF() + 0.5);
+        box->setFont(larger);
+        bool allShown = true;
+        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+            allShown = allShown && (block.text().isEmpty() || BlockIsVisible(box, block));
+        }
+        QVERIFY2(!allShown, qPrintable(QStringLiteral("fits at %1 pt").arg(larger.pointSizeF())));
     }
 
     void everyTextStaysInsideItsElement_data() {

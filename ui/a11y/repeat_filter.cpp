@@ -32,7 +32,8 @@ bool RepeatFilter::Admits(Cell cell, std::optional<Part> part) {
         command_ && command_->came[index(Part::FirstClick)] ? kRepeatBound : kOvertakeBound;
     if (part && command_ && command_->cell == cell && technology_.Now() - command_->at <= bound &&
         !command_->came[index(*part)] &&
-        (part != Part::Retry || command_->came[index(Part::FirstClick)])) {
+        (part != Part::Retry || command_->came[index(Part::FirstClick)] ||
+         command_->came[index(Part::Press)])) {
         command_->came[index(*part)] = true;
         return false;
     }

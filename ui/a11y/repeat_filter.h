@@ -29,6 +29,9 @@ namespace trimorra::ui {
 // one much later. The registry hands its clicks to the X server after it has answered, so the
 // press, which comes straight to the program, can overtake them: measured, the clicks then
 // follow it within 0.3 ms; a press is followed by its command's clicks within kOvertakeBound.
+// After an overtaking press the window system may hand over the retry alone, the first click
+// never reaching the cell (seen in one raced command in five on a refused cell): the retry is
+// then the command's too.
 //
 // What it costs: a mouse player loses a click only when it lands on exactly the centre's pixel
 // within kRepeatBound of a click on exactly the pixel left of it, on the same cell, nothing

@@ -9,6 +9,7 @@
 #include "a11y/spoken_notice.h"
 #include "board/cell_area.h"
 #include "board/element_names.h"
+#include "board/picture_box.h"
 
 namespace trimorra::ui {
 
@@ -21,11 +22,26 @@ QString CellName(const CellArea& area) {
 // The cell's picture of the mark, beside the area, is shown.
 bool ShowsMark(const CellArea& area, Mark mark) {
     const QWidget* form = area.parentWidget();
-    const auto* picture = form ? form->findChild<const QWidget*>(MarkPictureName(area.cell(), mark),
-                                                                 Qt::FindDirectChildrenOnly)
+    const auto* picture = form ? form->findChild<const PictureBox*>(
+                                     MarkPictureName(area.cell(), mark), Qt::FindDirectChildrenOnly)
                                : nullptr;
-    return picture && !picture->isHidden();
+    return picture && picture->isShown();
 }
+
+// A picture element as assistive technology saw it when its flag was the widget's visibility:
+// invisible while its picture is not shown.
+class PictureAccessible : public QAccessibleWidget {
+public:
+    explicit PictureAccessible(PictureBox* picture) : QAccessibleWidget(picture) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (!static_cast<const PictureBox*>(widget())->isShown()) {
+            state.invisible = true;
+        }
+        return state;
+    }
+};
 
 // A window built straight on QWidget, as the program's three windows are. Qt gives such a
 // widget the role of a client area, which AT-SPI shows as a filler, not as a frame whose
@@ -39,6 +55,9 @@ bool IsPlainWindow(const QObject& object) {
 QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
     if (auto* area = qobject_cast<CellArea*>(object)) {
         return new CellAccessible(area);
+    }
+    if (auto* picture = qobject_cast<PictureBox*>(object)) {
+        return new PictureAccessible(picture);
     }
     if (auto* notification = qobject_cast<Notification*>(object)) {
         return NotificationAccessible(notification);

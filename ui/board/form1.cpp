@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <cmath>
 
 #include "a11y/board_introduction.h"
 #include "a11y/screen_pixels.h"
@@ -98,9 +100,23 @@ void Form1::Command3_Click() {
     windows_.ShowHelp();
 }
 
-void Form1::paintEvent(QPaintEvent* /*event*/) {
+// One rectangle of the region at a time: clipped to a single rectangle, Qt copies the picture's
+// rows straight into the window. Clipped to a region of several (two cells that changed in one
+// click), it takes its span-by-span path, handed to a pool of threads. At a fractional device
+// pixel ratio a rectangle's edges can fall between device pixels, and the region is painted
+// as a whole, as Qt rounds it.
+void Form1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, LoadPicture(Picture::BoardBackground, devicePixelRatioF()));
+    const qreal ratio = devicePixelRatioF();
+    const QPixmap background = LoadPicture(Picture::BoardBackground, ratio);
+    if (ratio != std::floor(ratio)) {
+        painter.drawPixmap(0, 0, background);
+        return;
+    }
+    for (const QRect& rect : event->region()) {
+        painter.setClipRect(rect);
+        painter.drawPixmap(0, 0, background);
+    }
 }
 
 void Form1::GameEnds(const Turn& turn) {
@@ -150,8 +166,8 @@ void Form1::CellClick(Cell cell) {
 
 void Form1::ShowBoard() {
     for (Cell cell : kBoardOrder) {
-        x_pictures_[Index(cell)]->setVisible(board().Shows(cell, Mark::X));
-        o_pictures_[Index(cell)]->setVisible(board().Shows(cell, Mark::O));
+        x_pictures_[Index(cell)]->setShown(board().Shows(cell, Mark::X));
+        o_pictures_[Index(cell)]->setShown(board().Shows(cell, Mark::O));
     }
     NotifyCellNames(*this);
 }
@@ -165,12 +181,10 @@ void Form1::CreateCells() {
 
         auto* o = new PictureBox(Picture::MarkO, this);
         o->setObjectName(MarkPictureName(cell, Mark::O));
-        o->hide();
         o_pictures_[Index(cell)] = o;
 
         auto* x = new PictureBox(Picture::MarkX, this);
         x->setObjectName(MarkPictureName(cell, Mark::X));
-        x->hide();
         x_pictures_[Index(cell)] = x;
     }
 }

@@ -39,14 +39,19 @@ Atoms InternAtoms(xcb_connection_t* c) {
     return {Intern(c, state), Intern(c, skipTaskbar), Intern(c, skipPager)};
 }
 
+// The window's own list of states. The length is in atoms: the dozen states the window manager
+// standard knows, far over, so that the whole property comes in one request and none of its
+// states is dropped on writing.
+xcb_get_property_cookie_t AskStates(xcb_connection_t* c, xcb_window_t window, const Atoms& atoms) {
+    constexpr std::uint32_t kStateAtoms = 1024;
+    return xcb_get_property(c, 0, window, atoms.state, XCB_ATOM_ATOM, 0, kStateAtoms);
+}
+
 // An unmapped window announces its state in its own property, which the window manager reads
 // when the window is mapped. Qt merges what stands there with its own states before mapping.
-void SetStateProperty(xcb_connection_t* c, xcb_window_t window, const Atoms& atoms) {
-    // The length is in atoms: the dozen states the window manager standard knows, far over, so
-    // that the whole property comes in one request and none of its states is dropped on writing.
-    constexpr std::uint32_t kStateAtoms = 1024;
-    auto reply = Own(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, window, atoms.state, XCB_ATOM_ATOM, 0, kStateAtoms), nullptr));
+void SetStateProperty(xcb_connection_t* c, xcb_window_t window, const Atoms& atoms,
+                      xcb_get_property_cookie_t asked) {
+    auto reply = Own(xcb_get_property_reply(c, asked, nullptr));
     std::vector<xcb_atom_t> states;
     if (reply && reply->type == XCB_ATOM_ATOM && reply->format == 32) {
         const auto* first = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
@@ -84,9 +89,8 @@ void RequestState(xcb_connection_t* c, xcb_window_t window, const Atoms& atoms) 
 
 // Whether the window manager has the window already: a widget counts as visible from its show
 // event on, before Qt maps its native window.
-bool IsMapped(xcb_connection_t* c, xcb_window_t window) {
-    auto reply =
-        Own(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
+bool IsMapped(xcb_connection_t* c, xcb_get_window_attributes_cookie_t asked) {
+    auto reply = Own(xcb_get_window_attributes_reply(c, asked, nullptr));
     return reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
 }
 
@@ -107,10 +111,14 @@ void KeepOutOfTaskbar(QWidget& window) {
     if (atoms.state == XCB_ATOM_NONE) {
         return;
     }
-    if (IsMapped(c, native)) {
+    // Both questions go out together: one round trip to the server, not two.
+    const xcb_get_window_attributes_cookie_t mapped = xcb_get_window_attributes(c, native);
+    const xcb_get_property_cookie_t states = AskStates(c, native, atoms);
+    if (IsMapped(c, mapped)) {
+        xcb_discard_reply(c, states.sequence);
         RequestState(c, native, atoms);
     } else {
-        SetStateProperty(c, native, atoms);
+        SetStateProperty(c, native, atoms, states);
     }
     xcb_flush(c);
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 
 namespace trimorra::ui {
 
@@ -29,7 +30,11 @@ QMargins FrameOf(const QWidget& window) {
     if (handle == nullptr || !window.isVisible()) {
         return {};
     }
-    return DrawnFrame(*handle).value_or(handle->frameMargins());
+    // Not value_or: Qt's answer costs round trips to the X server, asked only when needed.
+    if (const std::optional<QMargins> drawn = DrawnFrame(*handle)) {
+        return *drawn;
+    }
+    return handle->frameMargins();
 }
 
 QRect AvailableAround(QRect client) {

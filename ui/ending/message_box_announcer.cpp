@@ -72,7 +72,8 @@ protected:
         }
         QRect client(QPoint(), size());
         client.moveCenter(owner_->geometry().center());
-        setGeometry(KeptInside(client, KnownFrame(*this), owner_->screen()->availableGeometry()));
+        // The box is not mapped yet, so it has no frame to read: the board's stands for it.
+        setGeometry(KeptInside(client, KnownFrame(*owner_), owner_->screen()->availableGeometry()));
     }
 
 private:

@@ -10,6 +10,7 @@
 
 #include "information/information_layout.h"
 #include "information/information_text.h"
+#include "information/text_fitting.h"
 #include "widgets/pictures.h"
 #include "widgets/text_box.h"
 
@@ -17,57 +18,24 @@ namespace trimorra::ui {
 
 namespace {
 
-// Whether the stored lines, each wrapped at word boundaries to the width, fit in the height
-// below the margin. It stops at the first row that overflows: every row adds to the height,
-// so the rest cannot bring it back, and laying them out would only cost time on a size that
-// is rejected anyway.
-bool LinesFit(const QStringList& lines, const QFont& font, qreal width, qreal height) {
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    qreal used = 0;
-    for (const QString& line : lines) {
-        QTextLayout layout(line, font);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
-            row.setLineWidth(width);
-            used += row.height();
-            if (used > height) {
-                layout.endLayout();
-                return false;
-            }
-        }
-        layout.endLayout();
-    }
-    return true;
-}
+// The boxes whose texts are fitted to them.
+struct FittedBox {
+    const char* name;
+    const char* text;
+};
+constexpr FittedBox kContact = {"Text3", kInformationContact};
+constexpr FittedBox kDescription = {"Text1", kInformationDescription};
 
-// The boxes have neither scroll bar nor room to grow, and the lines were set for a face more
-// compact than most desktops' default. So the box keeps the default face and size when the
-// whole text fits, and steps the size down until it does.
-void FitTextToBox(QPlainTextEdit* box, const char* text, QSize size) {
-    // A floor for the search: below 6 pt (8 px at 96 dpi) a text is hard to read on screen, so
-    // a text that does not fit even at that size keeps it and loses its last rows.
-    constexpr qreal kSmallestPointSize = 6.0;
-    constexpr qreal kStep = 0.5;
-    const qreal margin = box->document()->documentMargin();
-    QStringList lines = QString::fromUtf8(text).split(QStringLiteral("\r\n"));
-    lines.removeLast();  // the text ends with a break, after which nothing stands
-    QFont font = box->font();
-    for (; font.pointSizeF() > kSmallestPointSize; font.setPointSizeF(font.pointSizeF() - kStep)) {
-        if (LinesFit(lines, font, size.width() - 2 * margin, size.height() - margin)) {
-            break;
-        }
-    }
-    box->setFont(font);
+QSize SizeOf(const FittedBox& box) {
+    return ToPixels(PlaceOf(kInformationPlaces, box.name)).size();
 }
 
 // A box without border or scroll bar, in the menu background of the desktop's scheme (Qt keeps
 // that in the palette it gives menus), its text fitted to it.
-QPlainTextEdit* AddTextBox(QWidget* window, const char* name, const char* text) {
+QPlainTextEdit* AddTextBox(QWidget* window, const FittedBox& fitted) {
     const TextBoxLook look = {false, false, QApplication::palette("QMenu").color(QPalette::Window)};
-    QPlainTextEdit* box = AddReadOnlyText(window, name, text, look);
-    FitTextToBox(box, text, ToPixels(PlaceOf(kInformationPlaces, name)).size());
+    QPlainTextEdit* box = AddReadOnlyText(window, fitted.name, fitted.text, look);
+    FitTextToBox(box, fitted.text, SizeOf(fitted));
     return box;
 }
 
@@ -87,7 +55,8 @@ QLabel* AddLabel(QWidget* window, const char* name, const char* text) {
 // is missing, at the same size and weight, and draws exactly as it did.
 QFont TitleFont() {
     const QString named = QString::fromLatin1(kTitleFamily);
-    const bool present = QFontDatabase::families().contains(named, Qt::CaseInsensitive);
+    // The family's styles, of the one family: no list of every family is made.
+    const bool present = !QFontDatabase::styles(named).isEmpty();
     QFont font;
     font.setFamilies({present ? named : QFontInfo(font).family()});
     font.setPointSizeF(kTitlePointSize);
@@ -102,6 +71,18 @@ QString InformationDescription() {
     const QString paragraph = QString::fromUtf8(kInformationDescription).simplified();
     return QString::fromUtf8(kInformationTitle).simplified() + QStringLiteral(", ") +
            QString::fromUtf8(kInformationAuthor) + QStringLiteral(". ") + paragraph;
+}
+
+void PrepareInformationFonts() {
+    // Laying a text out at a font makes its engine.
+    QTextLayout title(QString::fromUtf8(kInformationTitle), TitleFont());
+    title.beginLayout();
+    title.createLine();
+    title.endLayout();
+    const QFont boxes = QApplication::font("QPlainTextEdit");
+    for (const FittedBox& box : {kContact, kDescription}) {
+        FittingPointSize(box.text, SizeOf(box), kTextBoxMargin, boxes);
+    }
 }
 
 const WindowFrame InformationWindow::kFrame = kInformationFrame;
@@ -123,13 +104,13 @@ void InformationWindow::AddElements() {
 
     AddLabel(this, "Label1", kInformationTitle)->setFont(TitleFont());
     AddLabel(this, "Label2", kInformationAuthor);
-    QPlainTextEdit* contact = AddTextBox(this, "Text3", kInformationContact);
+    QPlainTextEdit* contact = AddTextBox(this, kContact);
 
     auto* ok = new QPushButton(QStringLiteral("ok"), this);
     ok->setObjectName(QStringLiteral("Command1"));
     connect(ok, &QPushButton::clicked, this, &InformationWindow::Command1_Click);
 
-    QPlainTextEdit* description = AddTextBox(this, "Text1", kInformationDescription);
+    QPlainTextEdit* description = AddTextBox(this, kDescription);
     // The labels and the picture hold tab places too, but never take the focus.
     setTabOrder(contact, ok);
     setTabOrder(ok, description);

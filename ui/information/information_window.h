@@ -25,6 +25,12 @@ private:
     void AddElements();
 };
 
+// Makes the font engines that the window's first showing needs, as its making would: the
+// title's face and every size the fitting of its text boxes tries. Each engine costs fontconfig
+// a match among all the desktop's faces (most of a millisecond each on a desktop's set), which
+// a showing after this finds done. Changes nothing else.
+void PrepareInformationFonts();
+
 // What a screen reader reads out as the window opens, its accessible description: its title, its
 // author and its paragraph, in whole sentences.
 QString InformationDescription();

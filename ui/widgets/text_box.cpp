@@ -72,9 +72,7 @@ QPlainTextEdit* AddReadOnlyText(QWidget* window, const char* name, const char* t
     if (!look.scrollBar) {
         HoldAtFirstRow(box);
     }
-    // The boxes are sized to their texts, as edit boxes with a narrow inner margin are; Qt's
-    // default of 4 px a side would take 4 px more of every row's width.
-    box->document()->setDocumentMargin(2);
+    box->document()->setDocumentMargin(kTextBoxMargin);
     box->setContextMenuPolicy(Qt::NoContextMenu);
     box->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     QPalette colours = box->palette();

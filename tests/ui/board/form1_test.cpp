@@ -5,6 +5,7 @@
 
 #include "board/element_names.h"
 #include "board/form1.h"
+#include "board/picture_box.h"
 #include "board_window_test.h"
 #include "fakes.h"
 #include "widgets/pictures.h"
@@ -28,8 +29,9 @@ class Form1Test : public BoardWindowTest<trimorra::testing::RecordingAnnouncer> 
 
 private:
     QWidget* Child(const char* name) { return form_->findChild<QWidget*>(QLatin1String(name)); }
-    QWidget* MarkPicture(Cell cell, Mark mark) {
-        return form_->findChild<QWidget*>(trimorra::ui::MarkPictureName(cell, mark));
+    const trimorra::ui::PictureBox* MarkPicture(Cell cell, Mark mark) {
+        return form_->findChild<trimorra::ui::PictureBox*>(
+            trimorra::ui::MarkPictureName(cell, mark));
     }
 
     // A click at a point of the client area, delivered as the window system would: to the
@@ -84,8 +86,8 @@ private Q_SLOTS:
 
     void startsWithEveryMarkHidden() {
         for (Cell cell : trimorra::kBoardOrder) {
-            QVERIFY(MarkPicture(cell, Mark::X)->isHidden());
-            QVERIFY(MarkPicture(cell, Mark::O)->isHidden());
+            QVERIFY(!MarkPicture(cell, Mark::X)->isShown());
+            QVERIFY(!MarkPicture(cell, Mark::O)->isShown());
         }
         QCOMPARE(form_->board(), Board{});
     }
@@ -203,8 +205,8 @@ private Q_SLOTS:
         QVERIFY(board.Shows(Cell::b2, Mark::X) && board.Shows(Cell::c3, Mark::X));
         QVERIFY(board.Shows(Cell::a2, Mark::O) && board.Shows(Cell::a1, Mark::O));
         for (Cell cell : trimorra::kBoardOrder) {
-            QCOMPARE(!MarkPicture(cell, Mark::X)->isHidden(), board.Shows(cell, Mark::X));
-            QCOMPARE(!MarkPicture(cell, Mark::O)->isHidden(), board.Shows(cell, Mark::O));
+            QCOMPARE(MarkPicture(cell, Mark::X)->isShown(), board.Shows(cell, Mark::X));
+            QCOMPARE(MarkPicture(cell, Mark::O)->isShown(), board.Shows(cell, Mark::O));
         }
     }
 

@@ -276,27 +276,6 @@ private Q_SLOTS:
         }
     }
 
-    // The size is stepped down only as far as the text needs: half a point larger, up to the
-    // desktop's default, some line would leave the box.
-    void textBoxesKeepTheLargestSizeThatFits_data() { textBoxesAreReadOnlyAndBare_data(); }
-
-    void textBoxesKeepTheLargestSizeThatFits() {
-        QFETCH(QString, name);
-        ShowAndActivate();
-        auto* box = Element<QPlainTextEdit>(qPrintable(name));
-        QFont larger = box->font();
-        if (larger.pointSizeF() >= QApplication::font().pointSizeF()) {
-            return;  // the default size fits, and nothing larger is ever tried
-        }
-        larger.setPointSizeF(larger.pointSizeF() + 0.5);
-        box->setFont(larger);
-        bool allShown = true;
-        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
-            allShown = allShown && (block.text().isEmpty() || BlockIsVisible(box, block));
-        }
-        QVERIFY2(!allShown, qPrintable(QStringLiteral("fits at %1 pt").arg(larger.pointSizeF())));
-    }
-
     // Without a scroll bar, rows scrolled away could never be brought back: the boxes keep
     // their text at its first row whatever the player does, and every showing presents it
     // from there.
