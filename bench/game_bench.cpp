@@ -17,6 +17,7 @@ namespace {
 
 using testing::ParseBoard;
 using testing::SilentAnnouncer;
+using testing::SilentListener;
 
 // A clock that moves on by one float step of a late hour on each read, so that every move
 // gets a new seed without the cost of reading the system clock.
@@ -49,9 +50,10 @@ private:
 // One computer move on the given board, put back before each move.
 void PlayComputerMoveOn(benchmark::State& state, const Board start) {
     SilentAnnouncer announcer;
+    SilentListener listener;
     SteppingClock clock;
     CountingGenerator generator;
-    Game game(announcer, clock, generator);
+    Game game(announcer, listener, clock, generator);
     for (auto _ : state) {
         game.StartFrom(start);
         game.computer().PlayComputerMove();
@@ -90,9 +92,10 @@ BENCHMARK(BM_SystemClock_Read);
 // generator: X on b2, both checks, the edge reply, the computer's checks.
 void BM_CellClick_RealClockAndGenerator(benchmark::State& state) {
     SilentAnnouncer announcer;
+    SilentListener listener;
     SystemClock clock;
     DefaultGenerator generator;
-    Game game(announcer, clock, generator);
+    Game game(announcer, listener, clock, generator);
     for (auto _ : state) {
         game.StartFrom(Board{});
         game.CellClick(Cell::b2);
@@ -105,9 +108,10 @@ BENCHMARK(BM_CellClick_RealClockAndGenerator);
 // and draws mixed.
 void BM_CellClick_GameRoundTheCells(benchmark::State& state) {
     SilentAnnouncer announcer;
+    SilentListener listener;
     SystemClock clock;
     DefaultGenerator generator;
-    Game game(announcer, clock, generator);
+    Game game(announcer, listener, clock, generator);
     std::size_t next = 0;
     for (auto _ : state) {
         game.CellClick(kBoardOrder[next]);

@@ -105,6 +105,7 @@ void ComputerPlayer::PlaceFirstFree() {
 
 void ComputerPlayer::ShowO(Cell cell) {
     board_.ShowMark(cell, Mark::O);
+    record_.Answer(cell);
 }
 
 }  // namespace trimorra

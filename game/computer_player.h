@@ -5,6 +5,7 @@
 #include "board.h"
 #include "outcome_checks.h"
 #include "random_draws.h"
+#include "turn_record.h"
 
 namespace trimorra {
 
@@ -31,8 +32,9 @@ public:
         kEdgeWithoutCandidate,
     };
 
-    ComputerPlayer(Board& board, OutcomeChecks& checks, RandomDraws& draws)
-        : board_(board), checks_(checks), draws_(draws) {}
+    // The O it shows goes into the turn's record as the computer's answer.
+    ComputerPlayer(Board& board, OutcomeChecks& checks, RandomDraws& draws, TurnRecord& record)
+        : board_(board), checks_(checks), draws_(draws), record_(record) {}
 
     // Shows at most one O, then runs CheckComputerWin if it showed one (or tried to, through
     // the fallback). Shows nothing and checks nothing on a board without X.
@@ -53,6 +55,7 @@ private:
     Board& board_;
     OutcomeChecks& checks_;
     RandomDraws& draws_;
+    TurnRecord& record_;
     Reply last_reply_ = Reply::kNone;
 };
 

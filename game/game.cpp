@@ -2,11 +2,13 @@
 
 namespace trimorra {
 
-Game::Game(Announcer& announcer, Clock& clock, Generator& generator, const Board& start)
+Game::Game(Announcer& announcer, TurnListener& listener, Clock& clock, Generator& generator,
+           const Board& start)
     : board_(start),
-      checks_(board_, announcer),
+      record_(listener),
+      checks_(board_, announcer, record_),
       draws_(clock, generator),
-      computer_(board_, checks_, draws_),
-      turns_(board_, checks_, computer_) {}
+      computer_(board_, checks_, draws_, record_),
+      turns_(board_, checks_, computer_, record_) {}
 
 }  // namespace trimorra

@@ -6,19 +6,22 @@
 #include "computer_player.h"
 #include "outcome_checks.h"
 #include "random_draws.h"
+#include "turn_listener.h"
+#include "turn_record.h"
 #include "turn_sequence.h"
 
 namespace trimorra {
 
 // One game session: the board and the rules that play on it, the one place where they are
 // put together. The window owns one, forwards every click on a cell to CellClick, and shows
-// board() afterwards.
+// board() afterwards; the listener hears what each click came to.
 //
-// The announcer, clock and generator must outlive the game. The pieces inside refer to each
-// other, so a game is neither copied nor moved.
+// The announcer, listener, clock and generator must outlive the game. The pieces inside refer
+// to each other, so a game is neither copied nor moved.
 class Game {
 public:
-    Game(Announcer& announcer, Clock& clock, Generator& generator, const Board& start = {});
+    Game(Announcer& announcer, TurnListener& listener, Clock& clock, Generator& generator,
+         const Board& start = {});
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -36,6 +39,7 @@ public:
 
 private:
     Board board_;
+    TurnRecord record_;
     OutcomeChecks checks_;
     RandomDraws draws_;
     ComputerPlayer computer_;

@@ -9,6 +9,8 @@ namespace trimorra {
 // Three cells in a row, a column or a diagonal, in the order the outcome checks read them.
 struct BoardLine {
     std::array<Cell, 3> cells;
+
+    bool operator==(const BoardLine&) const = default;
 };
 
 inline constexpr std::size_t kLineCount = 8;

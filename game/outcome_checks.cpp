@@ -3,30 +3,31 @@
 namespace trimorra {
 
 void OutcomeChecks::CheckPlayerWin() {
-    CheckLines(Mark::X, kPlayerWinText);
+    CheckLines(Mark::X, Outcome::PlayerWin);
 }
 
 void OutcomeChecks::CheckComputerWin() {
     CheckDraw();
-    CheckLines(Mark::O, kComputerWinText);
+    CheckLines(Mark::O, Outcome::ComputerWin);
 }
 
 void OutcomeChecks::CheckDraw() {
     if (board_.IsFull()) {
-        AnnounceAndClear(kDrawText);
+        AnnounceAndClear(Ending{Outcome::Draw, std::nullopt});
     }
 }
 
-void OutcomeChecks::CheckLines(Mark mark, std::string_view text) {
+void OutcomeChecks::CheckLines(Mark mark, Outcome outcome) {
     for (const BoardLine& line : kLineTable) {
         if (board_.LineComplete(line, mark)) {
-            AnnounceAndClear(text);
+            AnnounceAndClear(Ending{outcome, line});
         }
     }
 }
 
-void OutcomeChecks::AnnounceAndClear(std::string_view text) {
-    announcer_.Announce(text);
+void OutcomeChecks::AnnounceAndClear(const Ending& ending) {
+    record_.End(ending);
+    announcer_.Announce(Text(ending.outcome));
     board_.ClearBoard();
 }
 

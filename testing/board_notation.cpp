@@ -1,5 +1,6 @@
 #include "board_notation.h"
 
+#include <array>
 #include <ostream>
 #include <stdexcept>
 
@@ -58,12 +59,39 @@ std::string BoardText(const Board& board) {
     return text;
 }
 
+std::string TurnText(const Turn& turn) {
+    constexpr std::array<std::string_view, 3> kPlays = {"move", "pass", "refused"};
+    constexpr std::array<std::string_view, 3> kOutcomes = {"player wins", "computer wins", "draw"};
+    std::string text = std::string(Name(turn.cell)) + " " +
+                       std::string(kPlays[static_cast<std::size_t>(turn.play)]);
+    if (turn.answer) {
+        text += ", O " + std::string(Name(*turn.answer));
+    }
+    if (turn.ending) {
+        text += ", " + std::string(kOutcomes[static_cast<std::size_t>(turn.ending->outcome)]);
+        if (turn.ending->line) {
+            for (const Cell cell : turn.ending->line->cells) {
+                text += " " + std::string(Name(cell));
+            }
+        }
+    }
+    return text;
+}
+
 }  // namespace trimorra::testing
 
 namespace trimorra {
 
 void PrintTo(const Board& board, std::ostream* out) {
     *out << '"' << testing::BoardText(board) << '"';
+}
+
+void PrintTo(const Turn& turn, std::ostream* out) {
+    *out << '{' << testing::TurnText(turn) << '}';
+}
+
+void PrintTo(const BoardLine& line, std::ostream* out) {
+    *out << Name(line.cells[0]) << ' ' << Name(line.cells[1]) << ' ' << Name(line.cells[2]);
 }
 
 }  // namespace trimorra

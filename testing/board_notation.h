@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "board.h"
+#include "turn.h"
 
 namespace trimorra::testing {
 
@@ -17,11 +18,16 @@ Board ParseBoard(std::string_view text);
 // The same notation, for failure messages.
 std::string BoardText(const Board& board);
 
+// A turn in words, for failure messages: "c3 pass, O a3, computer wins a1 a2 a3".
+std::string TurnText(const Turn& turn);
+
 }  // namespace trimorra::testing
 
 namespace trimorra {
 
-// Lets GoogleTest print boards in that notation.
+// Lets GoogleTest print boards in that notation, and turns in words.
 void PrintTo(const Board& board, std::ostream* out);
+void PrintTo(const Turn& turn, std::ostream* out);
+void PrintTo(const BoardLine& line, std::ostream* out);
 
 }  // namespace trimorra

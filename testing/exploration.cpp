@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "draw_script.h"
 #include "fakes.h"
@@ -48,13 +49,17 @@ std::string_view WaitingBoardFault(const Board& board) {
 // over the boards it leads to.
 class Explorer {
 public:
-    Explorer() { recorder_.Watch(game_.board()); }
+    Explorer() {
+        recorder_.Watch(game_.board());
+        listener_.Watch(game_.board(), recorder_);
+    }
     ExplorationReport Run();
 
 private:
     void ExploreCell(const Board& before, Cell cell);
     std::string_view ClickFault(const Board& before, Cell cell) const;
     std::string_view AnnouncementFault(const Board& after_x) const;
+    std::string_view TurnFault(const Board& before, Cell cell) const;
     void Record(const Board& before, Cell cell, std::string_view what);
 
     // The board after the click, and the first announcement it made.
@@ -67,7 +72,8 @@ private:
     ScriptedClock clock_;
     DrawScript script_;
     RecordingAnnouncer recorder_;
-    Game game_{recorder_, clock_, script_};
+    RecordingListener listener_;
+    Game game_{recorder_, listener_, clock_, script_};
 
     std::vector<bool> seen_ = std::vector<bool>(std::size_t{1} << Board::kBitsCount);
     std::vector<Board> frontier_;
@@ -94,9 +100,13 @@ void Explorer::ExploreCell(const Board& before, Cell cell) {
     do {
         game_.StartFrom(before);
         recorder_.Clear();
+        listener_.Clear();
         game_.CellClick(cell);
         ++report_.clicks;
         if (const std::string_view fault = ClickFault(before, cell); !fault.empty()) {
+            Record(before, cell, fault);
+        }
+        if (const std::string_view fault = TurnFault(before, cell); !fault.empty()) {
             Record(before, cell, fault);
         }
         if (const std::string_view fault = WaitingBoardFault(after()); !fault.empty()) {
@@ -167,6 +177,55 @@ std::string_view Explorer::AnnouncementFault(const Board& after_x) const {
         return "the computer moved after the game had ended";
     }
     return {};
+}
+
+// The turn told must be what the boards show: the kind of click by what the cell showed, the
+// answer by the cell that gained an O, the ending by the announcement, with the first line of
+// three in the order the checks read them for a win or a loss.
+std::string_view Explorer::TurnFault(const Board& before, Cell cell) const {
+    const auto& reports = listener_.reports();
+    if (reports.size() != announcements() + 1 ||
+        reports.back().told != RecordingListener::Told::TurnPlayed) {
+        return "the turn was not told once, after its ending if it had one";
+    }
+    const Turn& turn = reports.back().turn;
+    if (announcements() == 1 && (reports.front().turn != turn || reports.front().announced != 0)) {
+        return "the ending was not told with its turn before its announcement";
+    }
+    const Play play = before.Shows(cell, Mark::O)   ? Play::Refusal
+                      : before.Shows(cell, Mark::X) ? Play::Pass
+                                                    : Play::Move;
+    if (turn.cell != cell || turn.play != play) {
+        return "the turn names another cell or another kind of click";
+    }
+    const Board& shown = announcements() == 1 ? announced().board : after();
+    std::optional<Cell> answer;
+    for (const Cell c : kBoardOrder) {
+        if (shown.Shows(c, Mark::O) && !before.Shows(c, Mark::O)) {
+            answer = c;
+        }
+    }
+    if (turn.answer != answer) {
+        return "the turn's answer is not the cell that gained an O";
+    }
+    if (announcements() == 0) {
+        return turn.ending ? "an ending told without an announcement" : std::string_view{};
+    }
+    if (!turn.ending || Text(turn.ending->outcome) != announced().text) {
+        return "the ending told is not the one announced";
+    }
+    std::optional<BoardLine> line;
+    if (turn.ending->outcome != Outcome::Draw) {
+        const Mark mark = turn.ending->outcome == Outcome::PlayerWin ? Mark::X : Mark::O;
+        const auto first =
+            std::find_if(kLineTable.begin(), kLineTable.end(),
+                         [&](const BoardLine& l) { return shown.LineComplete(l, mark); });
+        if (first != kLineTable.end()) {
+            line = *first;
+        }
+    }
+    return turn.ending->line == line ? std::string_view{}
+                                     : "the ending's line is not the one that ended it";
 }
 
 void Explorer::Record(const Board& before, Cell cell, std::string_view what) {

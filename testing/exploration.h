@@ -34,7 +34,9 @@ struct ExplorationReport {
 // - any other click reseeds exactly once and announces at most once, one of the three texts,
 //   after which the board is empty;
 // - the computer shows exactly one O, on a cell free after the X, or nothing when its board has
-//   no X; its edge reply never meets a board without a free candidate.
+//   no X; its edge reply never meets a board without a free candidate;
+// - the turn told is what the boards show: the cell, move, pass or refusal, the cell that gained
+//   an O, and the ending announced with its first line of three, told before its announcement.
 // Stops recording faults after the first hundred.
 ExplorationReport ExploreReachableBoards();
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,7 +12,9 @@
 
 #include "announcer.h"
 #include "board.h"
+#include "board_notation.h"
 #include "random_draws.h"
+#include "turn_listener.h"
 
 namespace trimorra::testing {
 
@@ -134,6 +138,53 @@ public:
 private:
     const Board* watched_;
     std::vector<Announcement> announcements_;
+};
+
+class SilentListener final : public TurnListener {
+public:
+    void GameEnds(const Turn& /*turn*/) override {}
+    void TurnPlayed(const Turn& /*turn*/) override {}
+};
+
+// Records what the game tells, in order, each with the board as it stands at that moment and
+// the number of announcements made before it.
+class RecordingListener final : public TurnListener {
+public:
+    enum class Told : std::uint8_t { GameEnds, TurnPlayed };
+    struct Report {
+        Told told;
+        Turn turn;
+        Board board;
+        std::size_t announced;
+        bool operator==(const Report&) const = default;
+        friend void PrintTo(const Report& report, std::ostream* out) {
+            *out << (report.told == Told::GameEnds ? "GameEnds " : "TurnPlayed ");
+            PrintTo(report.turn, out);
+            *out << " over ";
+            PrintTo(report.board, out);
+            *out << " after " << report.announced << " announcements";
+        }
+    };
+
+    void Watch(const Board& board, const RecordingAnnouncer& announcer) {
+        board_ = &board;
+        announcer_ = &announcer;
+    }
+    void GameEnds(const Turn& turn) override { Record(Told::GameEnds, turn); }
+    void TurnPlayed(const Turn& turn) override { Record(Told::TurnPlayed, turn); }
+
+    const std::vector<Report>& reports() const { return reports_; }
+    void Clear() { reports_.clear(); }
+
+private:
+    void Record(Told told, const Turn& turn) {
+        reports_.push_back({told, turn, board_ ? *board_ : Board{},
+                            announcer_ ? announcer_->announcements().size() : 0});
+    }
+
+    const Board* board_ = nullptr;
+    const RecordingAnnouncer* announcer_ = nullptr;
+    std::vector<Report> reports_;
 };
 
 }  // namespace trimorra::testing

@@ -1,64 +1,69 @@
-// The words that tell assistive technology how a game ended and why a click did nothing, and the
-// information window read as sentences. Boards are in the notation of board_notation.h.
+// The words that tell assistive technology what a click came to, how a game ended and why a
+// click did nothing, and the information window read as sentences.
 
 #include <QTest>
 
 #include "a11y/spoken_words.h"
-#include "board_notation.h"
 #include "information/information_window.h"
-#include "outcome_checks.h"
+#include "turn.h"
 
+using trimorra::BoardLine;
 using trimorra::Cell;
-using trimorra::testing::ParseBoard;
+using trimorra::Turn;
 
-Q_DECLARE_METATYPE(Cell)
+Q_DECLARE_METATYPE(Turn)
+
+namespace {
+
+constexpr BoardLine kRowA{{Cell::a1, Cell::a2, Cell::a3}};
+constexpr BoardLine kDiagonal{{Cell::a1, Cell::b2, Cell::c3}};
+constexpr BoardLine kAntidiagonal{{Cell::a3, Cell::b2, Cell::c1}};
+
+}  // namespace
 
 class SpokenWordsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // The deciding turn, the line of three for a win or a loss, then the outcome's own text.
-    void endingWords_data() {
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<Cell>("played");
-        QTest::addColumn<QString>("atEnd");
-        QTest::addColumn<QString>("outcome");
+    // A move or a pass, the computer's answer, then for an ending the line of three of a win or
+    // a loss and the outcome's own text.
+    void turnWords_data() {
+        using trimorra::Ending;
+        using trimorra::Outcome;
+        using trimorra::Play;
+        QTest::addColumn<Turn>("turn");
         QTest::addColumn<QString>("words");
-        const QString win = QString::fromUtf8(trimorra::kPlayerWinText);
-        const QString loss = QString::fromUtf8(trimorra::kComputerWinText);
-        const QString draw = QString::fromUtf8(trimorra::kDrawText);
-        QTest::newRow("the player's row") << "XX./OO./..." << Cell::a3 << "XXX/OO./..." << win
-                                          << "Vous jouez a3. Ligne a1, a2, a3. Vous avez gagné!";
-        QTest::newRow("two lines at once: the first the checks read")
-            << "XX./OX./X.O" << Cell::a3 << "XXX/OX./X.O" << win
-            << "Vous jouez a3. Ligne a1, a2, a3. Vous avez gagné!";
-        QTest::newRow("the player's diagonal on the last free cell")
-            << "XOO/OXX/XO." << Cell::c3 << "XOO/OXX/XOX" << win
-            << "Vous jouez c3. Ligne a1, b2, c3. Vous avez gagné!";
-        QTest::newRow("the computer's answer makes its line")
-            << "XXO/.O./..." << Cell::b1 << "XXO/XO./O.." << loss
-            << "Vous jouez b1. L'ordi joue c1. Ligne a3, b2, c1. L'ordi est plus fort que vous!";
-        QTest::newRow("the computer's line after a pass")
-            << "X.O/.O./..X" << Cell::a1 << "X.O/.O./O.X" << loss
-            << "Vous passez, a1 est déjà à vous. L'ordi joue c1. Ligne a3, b2, c1. "
-               "L'ordi est plus fort que vous!";
-        QTest::newRow("the player's ninth mark, no line")
-            << "XOX/XOO/OX." << Cell::c3 << "XOX/XOO/OXX" << draw
-            << "Vous jouez c3. La Partie est nulle.";
-        QTest::newRow("the computer's ninth mark after a pass: a draw, line or not")
-            << "XOX/XXO/OO." << Cell::a1 << "XOX/XXO/OOO" << draw
-            << "Vous passez, a1 est déjà à vous. L'ordi joue c3. La Partie est nulle.";
+        const auto row = [](const char* name, Turn turn, const char* words) {
+            QTest::newRow(name) << turn << QString::fromUtf8(words);
+        };
+        row("a move and its answer", {Cell::b1, Play::Move, Cell::a1, std::nullopt},
+            "Vous jouez b1. L'ordi joue a1.");
+        row("a pass and its answer", {Cell::c3, Play::Pass, Cell::b3, std::nullopt},
+            "Vous passez, c3 est déjà à vous. L'ordi joue b3.");
+        row("the player's row",
+            {Cell::a3, Play::Move, std::nullopt, Ending{Outcome::PlayerWin, kRowA}},
+            "Vous jouez a3. Ligne a1, a2, a3. Vous avez gagné!");
+        row("the player's diagonal",
+            {Cell::c3, Play::Move, std::nullopt, Ending{Outcome::PlayerWin, kDiagonal}},
+            "Vous jouez c3. Ligne a1, b2, c3. Vous avez gagné!");
+        row("the computer's answer makes its line",
+            {Cell::b1, Play::Move, Cell::c1, Ending{Outcome::ComputerWin, kAntidiagonal}},
+            "Vous jouez b1. L'ordi joue c1. Ligne a3, b2, c1. L'ordi est plus fort que vous!");
+        row("the computer's line after a pass",
+            {Cell::a1, Play::Pass, Cell::c1, Ending{Outcome::ComputerWin, kAntidiagonal}},
+            "Vous passez, a1 est déjà à vous. L'ordi joue c1. Ligne a3, b2, c1. "
+            "L'ordi est plus fort que vous!");
+        row("the player's ninth mark",
+            {Cell::c3, Play::Move, std::nullopt, Ending{Outcome::Draw, std::nullopt}},
+            "Vous jouez c3. La Partie est nulle.");
+        row("the computer's ninth mark after a pass",
+            {Cell::a1, Play::Pass, Cell::c3, Ending{Outcome::Draw, std::nullopt}},
+            "Vous passez, a1 est déjà à vous. L'ordi joue c3. La Partie est nulle.");
     }
-    void endingWords() {
-        QFETCH(QString, before);
-        QFETCH(Cell, played);
-        QFETCH(QString, atEnd);
-        QFETCH(QString, outcome);
+    void turnWords() {
+        QFETCH(Turn, turn);
         QFETCH(QString, words);
-        const QByteArray text = outcome.toUtf8();
-        QCOMPARE(trimorra::ui::EndingWords(
-                     played, ParseBoard(before.toStdString()), ParseBoard(atEnd.toStdString()),
-                     std::string_view(text.constData(), static_cast<std::size_t>(text.size()))),
+        QCOMPARE(turn.ending ? trimorra::ui::EndingWords(turn) : trimorra::ui::TurnWords(turn),
                  words);
     }
 

@@ -39,7 +39,8 @@ TEST_P(PlayedGameTest, PlaysClickByClick) {
     testing::ScriptedClock clock({1.0f});
     testing::ScriptedGenerator generator(row.draws);
     testing::RecordingAnnouncer announcer;
-    Game game(announcer, clock, generator);
+    testing::SilentListener listener;
+    Game game(announcer, listener, clock, generator);
     announcer.Watch(game.board());
     EXPECT_EQ(game.board(), Board{}) << "the computer never moves first";
     for (std::size_t i = 0; i < row.clicks.size(); ++i) {
@@ -91,7 +92,8 @@ TEST(GameTest, RealClockAndGeneratorAnswerTheFirstClick) {
     SystemClock clock;
     DefaultGenerator generator;
     testing::RecordingAnnouncer announcer;
-    Game game(announcer, clock, generator);
+    testing::SilentListener listener;
+    Game game(announcer, listener, clock, generator);
     game.CellClick(Cell::b2);
     int os = 0;
     for (const Cell cell : kBoardOrder) {

@@ -18,8 +18,9 @@ struct Rig {
                  std::vector<float> clock_values = {0.0f})
         : clock(std::move(clock_values)),
           generator(std::move(script)),
-          game(announcer, clock, generator, ParseBoard(text)) {
+          game(announcer, listener, clock, generator, ParseBoard(text)) {
         announcer.Watch(game.board());
+        listener.Watch(game.board(), announcer);
     }
 
     // The board as the player sees it when the first announcement (if any) is made, which
@@ -29,6 +30,7 @@ struct Rig {
     }
 
     RecordingAnnouncer announcer;
+    RecordingListener listener;
     ScriptedClock clock;
     ScriptedGenerator generator;
     Game game;

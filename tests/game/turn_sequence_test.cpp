@@ -27,7 +27,16 @@ struct ClickRow {
     std::string_view announced;  // empty: no announcement
     std::string_view shown;      // the board during the announcement, or after the click
     std::size_t reseeds;         // computer moves, each of which reseeds once
+    Turn turn;                   // what the game tells the window the click came to
 };
+
+constexpr BoardLine kRowA{{Cell::a1, Cell::a2, Cell::a3}};
+constexpr BoardLine kColumn1{{Cell::a1, Cell::b1, Cell::c1}};
+constexpr BoardLine kDiagonalFromTopLeft{{Cell::a1, Cell::b2, Cell::c3}};
+
+constexpr Turn Refused(Cell cell) {
+    return Turn{cell, Play::Refusal, std::nullopt, std::nullopt};
+}
 
 class CellClickTest : public ::testing::TestWithParam<ClickRow> {};
 
@@ -52,62 +61,106 @@ TEST_P(CellClickTest, RunsTheStepsInOrderOnTheBoardAsItThenIs) {
     EXPECT_EQ(rig.generator.draws_used(), row.draws.size());
 }
 
+// The window hears each click once it has been handled, and an ending first, over the board
+// that its announcement shows.
+TEST_P(CellClickTest, TellsTheTurnAndAnEndingBeforeItIsAnnounced) {
+    using Told = testing::RecordingListener::Told;
+    const ClickRow& row = GetParam();
+    Rig rig(row.before, row.draws);
+    rig.turns.CellClick(row.cell);
+    std::vector<testing::RecordingListener::Report> expected;
+    if (row.turn.ending) {
+        expected.push_back({Told::GameEnds, row.turn, ParseBoard(row.shown), 0});
+        EXPECT_EQ(Text(row.turn.ending->outcome), row.announced);
+    }
+    expected.push_back({Told::TurnPlayed, row.turn, rig.board, row.announced.empty() ? 0u : 1u});
+    EXPECT_EQ(rig.listener.reports(), expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rows, CellClickTest,
     ::testing::Values(
-        ClickRow{"ClickOnOChangesNothing", "O../X../...", Cell::a1, {}, "", "O../X../...", 0},
+        ClickRow{"ClickOnOChangesNothing",
+                 "O../X../...",
+                 Cell::a1,
+                 {},
+                 "",
+                 "O../X../...",
+                 0,
+                 Refused(Cell::a1)},
         ClickRow{"ClickOnOTheComputerCouldWinWithStillNothing",
                  "OO./XX./...",
                  Cell::a2,
                  {},
                  "",
                  "OO./XX./...",
-                 0},
+                 0,
+                 Refused(Cell::a2)},
         ClickRow{"FirstClickXThenTheComputersAnswer",
                  kEmpty,
                  Cell::a1,
                  {DrawFor(3, 2)},
                  "",
                  "X../.O./...",
-                 1},
+                 1,
+                 {Cell::a1, Play::Move, Cell::b2, std::nullopt}},
         ClickRow{"ClickOnOwnXAddsNoXButTheComputerMoves",
                  "X../.O./...",
                  Cell::a1,
                  {DrawFor(3, 1)},
                  "",
                  "XO./.O./...",
-                 1},
+                 1,
+                 {Cell::a1, Play::Pass, Cell::a2, std::nullopt}},
         ClickRow{"ClickOnOwnXLetsTheComputerWin",
                  "OO./X../..X",
                  Cell::c3,
                  {},
                  kComputerWinText,
                  "OOO/X../..X",
-                 1},
-        ClickRow{
-            "XCompletingALineWins", "XO./XO./...", Cell::c1, {}, kPlayerWinText, "XO./XO./X..", 1},
-        ClickRow{"LastFreeCellWithALineIsOnlyAWin",
-                 "XOX/OXO/OX.",
-                 Cell::c3,
+                 1,
+                 {Cell::c3, Play::Pass, Cell::a3, Ending{Outcome::ComputerWin, kRowA}}},
+        ClickRow{"XCompletingALineWins",
+                 "XO./XO./...",
+                 Cell::c1,
                  {},
                  kPlayerWinText,
-                 "XOX/OXO/OXX",
-                 1},
+                 "XO./XO./X..",
+                 1,
+                 {Cell::c1, Play::Move, std::nullopt, Ending{Outcome::PlayerWin, kColumn1}}},
+        ClickRow{
+            "LastFreeCellWithALineIsOnlyAWin",
+            "XOX/OXO/OX.",
+            Cell::c3,
+            {},
+            kPlayerWinText,
+            "XOX/OXO/OXX",
+            1,
+            {Cell::c3, Play::Move, std::nullopt, Ending{Outcome::PlayerWin, kDiagonalFromTopLeft}}},
         ClickRow{"LastFreeCellWithoutALineIsADraw",
                  "XOX/XOO/OX.",
                  Cell::c3,
                  {},
                  kDrawText,
                  "XOX/XOO/OXX",
-                 1},
+                 1,
+                 {Cell::c3, Play::Move, std::nullopt, Ending{Outcome::Draw, std::nullopt}}},
         ClickRow{"OwnXWithOneFreeCellTheOFillsItADrawEvenWithALine",
                  "XXO/OOX/.OX",
                  Cell::a1,
                  {},
                  kDrawText,
                  "XXO/OOX/OOX",
-                 1},
-        ClickRow{"ComputerBlocksAfterTheX", "X../.O./...", Cell::a3, {}, "", "XOX/.O./...", 1}),
+                 1,
+                 {Cell::a1, Play::Pass, Cell::c1, Ending{Outcome::Draw, std::nullopt}}},
+        ClickRow{"ComputerBlocksAfterTheX",
+                 "X../.O./...",
+                 Cell::a3,
+                 {},
+                 "",
+                 "XOX/.O./...",
+                 1,
+                 {Cell::a3, Play::Move, Cell::a2, std::nullopt}}),
     testing::RowName());
 
 TEST(ComputerTurnTest, DrawCheckFirstThenTheMoveOnTheBoardItLeaves) {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QString>
-#include <string_view>
 
-#include "board.h"
 #include "cell.h"
+#include "turn.h"
 
 namespace trimorra::ui {
 
@@ -29,17 +28,15 @@ inline constexpr char kBoardShortDescription[] = "Plateau a1 à c3, focus sur %1
 
 inline constexpr char kNewGameWords[] = "Nouvelle partie : le plateau est vide.";
 
-// The turn that a click on `played` made of `before`, when it ended no game: the player's cell,
-// then the computer's answer ("Vous jouez b1. L'ordi joue a1."). Empty when the click changed
-// nothing, which is a refused click.
-QString TurnWords(Cell played, const Board& before, const Board& after);
+// A move or a pass: the player's cell, then the computer's answer if it made one ("Vous jouez
+// b1. L'ordi joue a1.", "Vous passez, b1 est déjà à vous. L'ordi joue a1.").
+QString TurnWords(const Turn& turn);
 
 // A click on a cell that shows the computer's O, which plays nothing ("b1 est à l'ordi.").
 QString RefusalWords(Cell cell);
 
-// The click on `played` that ended a game, told over the deciding board `at_end`: its turn,
-// for a win or a loss the line of three ("Ligne a1, b2, c3."), then the outcome text itself.
-QString EndingWords(Cell played, const Board& before, const Board& at_end,
-                    std::string_view outcome);
+// The turn that ended a game, which has its ending: its words, for a win or a loss the line of
+// three ("Ligne a1, b2, c3."), then the outcome's own text.
+QString EndingWords(const Turn& turn);
 
 }  // namespace trimorra::ui

@@ -33,13 +33,21 @@ constexpr std::array<Handler, kCellCount> kCellHandlers = {
 
 }  // namespace
 
+// What lives for the span of one ending's box: the words it is read with, and the watch on how
+// the player closes it.
+struct Form1::ShownEnding {
+    explicit ShownEnding(const Turn& turn) : spoken(EndingWords(turn)) {}
+
+    SpokenEnding spoken;
+    ClosingClickWatch closing;
+};
+
 const WindowFrame Form1::kFrame = kForm1Frame;
 
 Form1::Form1(Announcer& announcer, SecondaryWindows& windows, Clock& clock, Generator& generator,
              AssistiveTechnology& technology)
-    : announcer_(announcer),
-      windows_(windows),
-      game_(*this, clock, generator),
+    : windows_(windows),
+      game_(announcer, *this, clock, generator),
       notice_(new SpokenNotice(*this)),
       repeats_(technology) {
     setObjectName(QStringLiteral("Form1"));
@@ -111,14 +119,25 @@ void Form1::paintEvent(QPaintEvent* event) {
     }
 }
 
-void Form1::Announce(std::string_view text) {
+void Form1::GameEnds(const Turn& turn) {
     ShowBoard();
-    ++endings_;
-    const ClosingClickWatch watch;
-    const SpokenEnding ending(EndingWords(played_, before_, board(), text));
-    announcer_.Announce(text);
-    closing_click_ = watch.Result();
-    repeats_.Forget();
+    ending_ = std::make_unique<ShownEnding>(turn);
+}
+
+void Form1::TurnPlayed(const Turn& turn) {
+    ShowBoard();
+    if (turn.ending) {
+        closing_click_ = ending_->closing.Result();
+        ending_.reset();
+        repeats_.Forget();
+        // The box has spoken the ending; the empty board is told once the board window is
+        // back from it.
+        notice_->SayWhenActive(QString::fromUtf8(kNewGameWords));
+    } else if (turn.play == Play::Refusal) {
+        notice_->Say(RefusalWords(turn.cell));
+    } else {
+        notice_->Say(TurnWords(turn));
+    }
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
@@ -142,20 +161,7 @@ void Form1::Press(const CellArea& area) {
 }
 
 void Form1::CellClick(Cell cell) {
-    played_ = cell;
-    before_ = board();
-    const int endings = endings_;
     game_.CellClick(cell);
-    ShowBoard();
-    // An ending is the box's to speak; what follows it is an empty board, told once the board
-    // window is back from the box.
-    if (endings_ != endings) {
-        notice_->SayWhenActive(QString::fromUtf8(kNewGameWords));
-    } else if (before_.Shows(cell, Mark::O)) {
-        notice_->Say(RefusalWords(cell));
-    } else {
-        notice_->Say(TurnWords(cell, before_, board()));
-    }
 }
 
 void Form1::ShowBoard() {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 
 #include "a11y/repeat_filter.h"
 #include "announcer.h"
@@ -10,6 +11,7 @@
 #include "ending/closing_click.h"
 #include "game.h"
 #include "random_draws.h"
+#include "turn_listener.h"
 
 class QPushButton;
 
@@ -31,8 +33,10 @@ protected:
 
 // The board window `Form1`: the background, the grid, the nine cell areas with their X and O
 // pictures, and the information, help and quit buttons. It owns the game, and its 18 mark
-// pictures show exactly the game's board.
-class Form1 : public QWidget, private Announcer {
+// pictures show exactly the game's board, and it presents what each click came to as the game
+// tells it: the marks, the words for assistive technology, and around the ending's box the
+// guard against the double click that closes it.
+class Form1 : public QWidget, private TurnListener {
     Q_OBJECT
 
 public:
@@ -64,17 +68,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Puts the game's announcement on screen over the board as it stands, deciding mark
-    // included: the marks are brought up to date before the message box opens. A double click
-    // on its OK acts once: the second press, landing on a cell, plays nothing. A screen reader
-    // reads the box with the deciding turn and the line of three (SpokenEnding).
-    void Announce(std::string_view text) override;
+    struct ShownEnding;
+
+    // The ending, just before its announcement: the board with the deciding mark on screen, and
+    // the box that opens read with the deciding turn and its line (SpokenEnding).
+    void GameEnds(const Turn& turn) override;
+    // The marks as the click left them, and what came of it for assistive technology: the turn,
+    // a refusal, or after an ending the new game, once the player has closed the box. How the
+    // box was closed guards the next press on a cell: a double click on its OK acts once.
+    void TurnPlayed(const Turn& turn) override;
 
     // A click or a press on the cell's area, unless it repeats a screen reader's command.
     void Click(const CellArea& area, QPointF global);
     void Press(const CellArea& area);
-    // Plays the cell and tells assistive technology what came of it: the turn, a refusal, or
-    // after an ending the new game.
     void CellClick(Cell cell);
     void ShowBoard();
 
@@ -82,7 +88,6 @@ private:
     void CreateLines();
     void CreateButtons();
 
-    Announcer& announcer_;
     SecondaryWindows& windows_;
     Game game_;
     std::array<PictureBox*, kCellCount> x_pictures_{};
@@ -90,10 +95,7 @@ private:
     SpokenNotice* notice_;
     ClosingClick closing_click_;  // how the last announcement was closed, for the cells
     RepeatFilter repeats_;
-    int endings_ = 0;  // a click that changes it has ended a game
-    // The click being handled and the board before it, which an ending is told from.
-    Cell played_ = Cell::a1;
-    Board before_;
+    std::unique_ptr<ShownEnding> ending_;  // while an ending's box is up
 };
 
 }  // namespace trimorra::ui
