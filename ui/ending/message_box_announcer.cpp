@@ -26,10 +26,11 @@ constexpr int kTitleBarItems = 6;
 
 // The width that shows the caption whole in the title bar beside the manager's icon and
 // buttons. The manager's font and buttons are its own; the desktop's title font, as Qt has it,
-// and the height of the title bar around another window of the program, or the style's
-// guess before there is one, come near.
-int CaptionWidth(const QWidget& box) {
-    const QMargins frame = KnownFrame(box);
+// and the height of the title bar around `framed`, another window of the program, or the
+// style's guess where it has none, come near. The box itself is not mapped yet when it is
+// sized: it has no frame to read.
+int CaptionWidth(const QWidget& box, const QWidget& framed) {
+    const QMargins frame = KnownFrame(framed);
     const int titleBar = frame.top() > frame.bottom()
                              ? frame.top() - frame.bottom()
                              : box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
@@ -86,7 +87,8 @@ private:
             return;
         }
         const QMargins margins = layout()->contentsMargins();
-        buttons->setMinimumWidth(CaptionWidth(*this) - margins.left() - margins.right());
+        const QWidget& framed = owner_ ? *owner_ : *this;
+        buttons->setMinimumWidth(CaptionWidth(*this, framed) - margins.left() - margins.right());
     }
 
     // A showing that maps nothing sizes and places the box; the native window it made goes.
