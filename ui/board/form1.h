@@ -32,10 +32,10 @@ protected:
 };
 
 // The board window `Form1`: the background, the grid, the nine cell areas with their X and O
-// pictures, and the information, help and quit buttons. It owns the game, and its 18 mark
-// pictures show exactly the game's board, and it presents what each click came to as the game
-// tells it: the marks, the words for assistive technology, and around the ending's box the
-// guard against the double click that closes it.
+// pictures, and the information, help and quit buttons. It owns the game; its 18 mark pictures
+// show exactly the game's board. It presents what each click came to as the game tells it: the
+// marks, the words for assistive technology, and around the ending's box the guard against the
+// double click that closes it.
 class Form1 : public QWidget, private TurnListener {
     Q_OBJECT
 
