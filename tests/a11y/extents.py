@@ -8,7 +8,9 @@ an ending with its text and its OK.
 At scale 1 the board's cells stand where the board's layout puts them (tests/e2e/game_windows.py)
 in the client area that the X server reports. At every scale each window's extents are its
 client area on the X server, and every object in it stands at its place at scale 1, scaled, to
-within the pixel that rounding may move it.
+within the pixel that rounding may move it. The box alone may be wider or narrower than that: it
+is as wide as its caption needs in the window manager's title bar, which the program's scale does
+not reach.
 
 Usage: extents.py --game PATH --probe PATH [SCALE...]
 """
@@ -130,6 +132,17 @@ def check_board_at_scale_1(windows):
     check(len(cells) == 9, f"cells found: {sorted(cells)}")
 
 
+def widths(place, widened):
+    """The places an object of the box may have once the box is `widened` px more than its
+    place at scale 1, scaled: the box is as wide as its caption needs in the window manager's
+    title bar, whose pixels do not follow the program's scale. Whatever spans the box grows with
+    it, and what stands at its right moves with that edge."""
+    x, y, width, height = place
+    return [place] + (
+        [[x, y, width + widened, height], [x + widened, y, width, height]] if widened else []
+    )
+
+
 def compare(base, scaled, scale):
     """Every object of every window at its place at scale 1, scaled."""
     wrong = []
@@ -144,6 +157,8 @@ def compare(base, scaled, scale):
                 if ext[2] > 0 and not inside(ext, area)
             ]
             continue
+        slack = 2 * ROUNDING if scale % 1 else 0
+        widened = area[2] - round(area_1[2] * scale) if window == "box" else 0
         for key, (role, name, ext_1) in objects_1.items():
             # A mark shown in one game and hidden in the other has no place to compare.
             if key not in objects or ext_1[2] <= 0 or objects[key][2][2] <= 0:
@@ -151,7 +166,7 @@ def compare(base, scaled, scale):
             want = [round(v * scale) for v in relative(ext_1, area_1)]
             got = relative(objects[key][2], area)
             # Both the window's place and the object's may have been rounded.
-            if not near(got, want, 2 * ROUNDING if scale % 1 else 0):
+            if not any(near(got, place, slack) for place in widths(want, widened)):
                 wrong.append(f"{window} {role} {name!r}: {tuple(got)}, drawn at {tuple(want)}")
     return wrong
 
