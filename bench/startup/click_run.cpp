@@ -85,7 +85,7 @@ void AnswerBox(XWatch& watch, pid_t pid, Window window, Window box) {
 
 bool MapsAnother(XWatch& watch, const Seen& seen, pid_t pid, Window window) {
     return seen.kind == Seen::Kind::Mapped && seen.window != window &&
-           watch.PidOf(seen.window) == pid;
+           watch.Client().Pid(seen.window) == pid;
 }
 
 void AwaitUnmapped(XWatch& watch, Window window, double timeoutMs, const char* failure) {

@@ -96,7 +96,8 @@ Options ParseRun(int argc, char* argv[]) {
 }
 
 bool IsTheWindow(XWatch& watch, pid_t pid, Window window, const std::string& title) {
-    return watch.PidOf(window) == pid && (title.empty() || watch.TitleOf(window) == title);
+    return watch.Client().Pid(window) == pid &&
+           (title.empty() || watch.Client().Title(window) == title);
 }
 
 // Starts the command; returns its window once the first drawing into it has arrived.

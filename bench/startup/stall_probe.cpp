@@ -1,8 +1,6 @@
 #include "stall_probe.h"
 
 #include <poll.h>
-#include <cstdio>
-#include <cstdlib>
 
 #include "monotonic.h"
 
@@ -14,25 +12,14 @@ constexpr double kPeriodMs = 1.0;
 
 }  // namespace
 
-StallProbe::StallProbe(Window window) : display_(XOpenDisplay(nullptr)), window_(window) {
-    if (display_ == nullptr) {
-        std::fputs("damage_wait: the stall probe cannot open the display\n", stderr);
-        std::exit(2);
-    }
-    root_ = XDefaultRootWindow(display_);
-    protocols_ = XInternAtom(display_, "WM_PROTOCOLS", False);
-    ping_ = XInternAtom(display_, "_NET_WM_PING", False);
-    // Qt sends its answer to the root window for whoever listens there for structure changes
-    // (the window manager holds the redirection).
-    XSelectInput(display_, root_, StructureNotifyMask | SubstructureNotifyMask);
-    XSync(display_, False);
+StallProbe::StallProbe(Window window) : x_("damage_wait"), window_(window) {
+    x_.ListenForPingAnswers();
     thread_ = std::thread([this] { Loop(); });
 }
 
 StallProbe::~StallProbe() {
     stop_ = true;
     thread_.join();
-    XCloseDisplay(display_);
 }
 
 void StallProbe::Pause() {
@@ -51,27 +38,18 @@ double StallProbe::LongestMs() const {
     return longestMs_;
 }
 
+// The serial goes in the timestamp field, which the answer carries back.
 void StallProbe::SendPing(long serial) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window_;
-    event.xclient.message_type = protocols_;
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(ping_);
-    event.xclient.data.l[1] = serial;  // the timestamp field, which the answer carries back
-    event.xclient.data.l[2] = static_cast<long>(window_);
-    XSendEvent(display_, window_, False, NoEventMask, &event);
-    XFlush(display_);
+    x_.SendPing(window_, serial, 0);
 }
 
 long StallProbe::ReadAnswers() {
     long last = -1;
-    while (XPending(display_) > 0) {
+    while (XPending(x_.display()) > 0) {
         XEvent event;
-        XNextEvent(display_, &event);
-        if (event.type == ClientMessage && event.xclient.message_type == protocols_ &&
-            static_cast<Atom>(event.xclient.data.l[0]) == ping_) {
-            last = event.xclient.data.l[1];
+        XNextEvent(x_.display(), &event);
+        if (auto answer = x_.AsPingAnswer(event)) {
+            last = answer->timestamp;
         }
     }
     return last;
@@ -95,8 +73,7 @@ void StallProbe::Loop() {
             sentAt = NowMs();
             out = true;
         }
-        pollfd fd{XConnectionNumber(display_), POLLIN, 0};
-        poll(&fd, 1, static_cast<int>(kPeriodMs));
+        x_.WaitReadable(kPeriodMs);
         const long answered = ReadAnswers();
         if (out && answered == serial && epoch_ == sentEpoch) {
             const double waited = NowMs() - sentAt;

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <thread>
 
+#include "x_client.h"
+
 namespace trimorra::bench {
 
 // Pings a window's program (_NET_WM_PING, which a Qt program answers from its event loop) on
@@ -30,11 +32,8 @@ private:
     void SendPing(long serial);
     long ReadAnswers();  // the serial of the last answer read, or -1
 
-    Display* display_;
+    testing::XClient x_;
     Window window_;
-    Window root_;
-    Atom protocols_;
-    Atom ping_;
     std::atomic<long> epoch_{0};  // odd while running
     std::atomic<bool> stop_{false};
     std::atomic<double> longestMs_{0};

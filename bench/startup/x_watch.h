@@ -3,12 +3,12 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
-#include <sys/types.h>
 #include <deque>
 #include <map>
 #include <memory>
 #include <optional>
-#include <string>
+
+#include "x_client.h"
 
 namespace trimorra::bench {
 
@@ -34,7 +34,6 @@ using Image = std::unique_ptr<XImage, ImageDeleter>;
 class XWatch {
 public:
     XWatch();
-    ~XWatch();
     XWatch(const XWatch&) = delete;
     XWatch& operator=(const XWatch&) = delete;
 
@@ -44,10 +43,8 @@ public:
     // Forgets every drawing reported or queued so far, so that the next Damaged is new.
     void ForgetDamage();
 
-    // _NET_WM_PID of the window, or 0.
-    pid_t PidOf(Window window);
-    // _NET_WM_NAME of the window (UTF-8), or else WM_NAME.
-    std::string TitleOf(Window window);
+    // The connection, for the windows' properties.
+    testing::XClient& Client() { return x_; }
 
     // Waits until a window manager has announced itself on the root window.
     bool WaitForWindowManager(double deadline);
@@ -75,9 +72,9 @@ private:
     // Reads every event the connection holds; keeps what Next reports, drawings only if asked.
     void Drain(bool keepDamage);
     bool RootHasProperty(Atom property);
+    void PauseProbe();
 
-    Display* display_;
-    Window root_;
+    testing::XClient x_;
     int damageEventBase_ = 0;
     std::map<Window, Damage> damages_;
     std::deque<Seen> queued_;

@@ -10,15 +10,17 @@
 // ping; so an answer also means that the input sent before has been handled.
 
 #include <X11/Xlib.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+
+#include "x_client.h"
 
 namespace {
+
+using trimorra::testing::XClient;
 
 bool windowGone = false;
 
@@ -32,39 +34,14 @@ double NowMs() {
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
-struct Ping {
-    Atom protocols;
-    Atom ping;
-    long stamp;  // lets this ping's answer be told from the window manager's own pings
-};
-
-void Send(Display* display, Window window, const Ping& ping) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = ping.protocols;
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(ping.ping);
-    event.xclient.data.l[1] = CurrentTime;
-    event.xclient.data.l[2] = static_cast<long>(window);
-    event.xclient.data.l[3] = ping.stamp;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XSync(display, False);
-}
-
-bool IsAnswer(const XEvent& event, const Ping& ping) {
-    return event.type == ClientMessage && event.xclient.message_type == ping.protocols &&
-           static_cast<Atom>(event.xclient.data.l[0]) == ping.ping &&
-           event.xclient.data.l[3] == ping.stamp;
-}
-
-// Waits for the answer; returns false once the deadline (NowMs) has passed.
-bool AwaitAnswer(Display* display, const Ping& ping, double deadline) {
+// Waits for the answer tagged `tag` (the window manager pings too); returns false once the
+// deadline (NowMs) has passed.
+bool AwaitAnswer(XClient& x, long tag, double deadline) {
     for (;;) {
-        while (XPending(display) > 0) {
+        while (XPending(x.display()) > 0) {
             XEvent event;
-            XNextEvent(display, &event);
-            if (IsAnswer(event, ping)) {
+            XNextEvent(x.display(), &event);
+            if (auto answer = x.AsPingAnswer(event); answer && answer->tag == tag) {
                 return true;
             }
         }
@@ -72,8 +49,7 @@ bool AwaitAnswer(Display* display, const Ping& ping, double deadline) {
         if (left <= 0 || windowGone) {
             return false;
         }
-        pollfd readable{ConnectionNumber(display), POLLIN, 0};
-        poll(&readable, 1, static_cast<int>(left) + 1);
+        x.WaitReadable(left);
     }
 }
 
@@ -84,25 +60,18 @@ int main(int argc, char** argv) {
         std::fputs("usage: monkey_ping ID TIMEOUT_MS\n", stderr);
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        std::fputs("monkey_ping: cannot open the display\n", stderr);
-        return 2;
-    }
+    XClient x("monkey_ping");
     XSetErrorHandler(NoteError);
     const Window window = std::strtoul(argv[1], nullptr, 0);
     const double timeout = std::atof(argv[2]);
-    // The program sends its answer to the root window, to those that listen for changes of
-    // the root itself (Qt) or of its children (other toolkits).
-    XSelectInput(display, DefaultRootWindow(display), StructureNotifyMask | SubstructureNotifyMask);
-    const Ping ping{XInternAtom(display, "WM_PROTOCOLS", False),
-                    XInternAtom(display, "_NET_WM_PING", False), static_cast<long>(getpid())};
+    x.ListenForPingAnswers();
+    const long tag = static_cast<long>(getpid());
     const double start = NowMs();
-    Send(display, window, ping);
-    const bool answered = AwaitAnswer(display, ping, start + timeout);
+    x.SendPing(window, CurrentTime, tag);
+    XSync(x.display(), False);  // a window that is gone shows now
+    const bool answered = AwaitAnswer(x, tag, start + timeout);
     if (answered) {
         std::printf("%.1f\n", NowMs() - start);
     }
-    XCloseDisplay(display);
     return answered ? 0 : windowGone ? 2 : 1;
 }

@@ -11,21 +11,25 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "x_client.h"
+
 namespace {
 
-void SetAtom(Display* display, Window window, const char* property, const char* value) {
-    Atom atom = XInternAtom(display, value, False);
-    XChangeProperty(display, window, XInternAtom(display, property, False), XA_ATOM, 32,
-                    PropModeReplace, reinterpret_cast<unsigned char*>(&atom), 1);
+using trimorra::testing::XClient;
+
+void SetAtom(XClient& x, Window window, const char* property, const char* value) {
+    Atom atom = x.Intern(value);
+    XChangeProperty(x.display(), window, x.Intern(property), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&atom), 1);
 }
 
 // _NET_WM_STRUT_PARTIAL: left, right, top, bottom, then the start and end of each band; the
 // older _NET_WM_STRUT, which some managers read instead, holds the first four.
-void SetStrut(Display* display, Window window, long height, long width) {
+void SetStrut(XClient& x, Window window, long height, long width) {
     long strut[12] = {0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, width - 1};
-    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_STRUT_PARTIAL", False),
-                    XA_CARDINAL, 32, PropModeReplace, reinterpret_cast<unsigned char*>(strut), 12);
-    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_STRUT", False), XA_CARDINAL, 32,
+    XChangeProperty(x.display(), window, x.Intern("_NET_WM_STRUT_PARTIAL"), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<unsigned char*>(strut), 12);
+    XChangeProperty(x.display(), window, x.Intern("_NET_WM_STRUT"), XA_CARDINAL, 32,
                     PropModeReplace, reinterpret_cast<unsigned char*>(strut), 4);
 }
 
@@ -37,20 +41,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: x_panel HEIGHT\n");
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        std::fprintf(stderr, "x_panel: cannot open the display\n");
-        return 2;
-    }
+    XClient x("x_panel");
+    Display* display = x.display();
     int screen = XDefaultScreen(display);
     int width = XDisplayWidth(display, screen);
     int top = XDisplayHeight(display, screen) - height;
-    Window window = XCreateSimpleWindow(display, XRootWindow(display, screen), 0, top,
-                                        static_cast<unsigned>(width), static_cast<unsigned>(height),
-                                        0, 0, XBlackPixel(display, screen));
+    Window window =
+        XCreateSimpleWindow(display, x.Root(), 0, top, static_cast<unsigned>(width),
+                            static_cast<unsigned>(height), 0, 0, XBlackPixel(display, screen));
     XStoreName(display, window, "x-panel");
-    SetAtom(display, window, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DOCK");
-    SetStrut(display, window, height, width);
+    SetAtom(x, window, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DOCK");
+    SetStrut(x, window, height, width);
     XMapWindow(display, window);
     XSync(display, False);
     std::printf("%lu\n", window);

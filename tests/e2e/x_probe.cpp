@@ -20,68 +20,15 @@
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "x_client.h"
+
 namespace {
 
-// Windows come and go while the tests look at them; a question about one that has just
-// gone is answered with "nothing", not with the end of the probe.
-int IgnoreError(Display*, XErrorEvent*) {
-    return 0;
-}
-
-struct Property {
-    Atom type = None;
-    int format = 0;
-    std::vector<unsigned char> bytes;
-    unsigned long count = 0;
-};
-
-std::optional<Property> ReadProperty(Display* display, Window window, const char* name) {
-    Atom atom = XInternAtom(display, name, False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, atom, 0, 1L << 16, False, AnyPropertyType, &type,
-                           &format, &count, &after, &data) != Success ||
-        type == None) {
-        return std::nullopt;
-    }
-    // Xlib hands 32-bit items back as longs, whatever their size on the wire.
-    std::size_t itemSize = format == 32 ? sizeof(long) : static_cast<std::size_t>(format / 8);
-    Property property{type, format, {}, count};
-    property.bytes.assign(data, data + count * itemSize);
-    XFree(data);
-    return property;
-}
-
-std::vector<long> ReadLongs(Display* display, Window window, const char* name) {
-    auto property = ReadProperty(display, window, name);
-    if (!property || property->format != 32) {
-        return {};
-    }
-    std::vector<long> values(property->count);
-    std::memcpy(values.data(), property->bytes.data(), property->bytes.size());
-    return values;
-}
-
-std::string ReadText(Display* display, Window window, const char* name) {
-    auto property = ReadProperty(display, window, name);
-    if (!property || property->format != 8) {
-        return {};
-    }
-    return {property->bytes.begin(), property->bytes.end()};
-}
-
-std::string WindowName(Display* display, Window window) {
-    std::string name = ReadText(display, window, "_NET_WM_NAME");
-    return name.empty() ? ReadText(display, window, "WM_NAME") : name;
-}
+using trimorra::testing::XClient;
 
 struct ClientArea {
     int x = 0;
@@ -91,15 +38,14 @@ struct ClientArea {
     bool viewable = false;
 };
 
-std::optional<ClientArea> Locate(Display* display, Window window) {
+std::optional<ClientArea> Locate(XClient& x, Window window) {
     XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display, window, &attributes)) {
+    if (!XGetWindowAttributes(x.display(), window, &attributes)) {
         return std::nullopt;
     }
     ClientArea area;
     Window child = None;
-    if (!XTranslateCoordinates(display, window, XDefaultRootWindow(display), 0, 0, &area.x, &area.y,
-                               &child)) {
+    if (!XTranslateCoordinates(x.display(), window, x.Root(), 0, 0, &area.x, &area.y, &child)) {
         return std::nullopt;
     }
     area.width = static_cast<unsigned>(attributes.width);
@@ -108,33 +54,23 @@ std::optional<ClientArea> Locate(Display* display, Window window) {
     return area;
 }
 
-void ListTree(Display* display, Window window) {
-    std::string name = WindowName(display, window);
-    auto area = Locate(display, window);
+void ListTree(XClient& x, Window window) {
+    std::string name = x.Title(window);
+    auto area = Locate(x, window);
     if (!name.empty() && area) {
-        std::vector<long> pid = ReadLongs(display, window, "_NET_WM_PID");
         std::printf("%lu\t%d\t%ld\t%d\t%d\t%u\t%u\t%s\n", window, area->viewable ? 1 : 0,
-                    pid.empty() ? -1L : pid[0], area->x, area->y, area->width, area->height,
-                    name.c_str());
+                    static_cast<long>(x.Pid(window).value_or(-1)), area->x, area->y, area->width,
+                    area->height, name.c_str());
     }
-    Window root = None;
-    Window parent = None;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, window, &root, &parent, &children, &count)) {
-        return;
+    for (Window child : x.Children(window)) {
+        ListTree(x, child);
     }
-    for (unsigned i = 0; i < count; ++i) {
-        ListTree(display, children[i]);
-    }
-    XFree(children);
 }
 
-void PrintStacking(Display* display) {
-    Window root = XDefaultRootWindow(display);
-    std::vector<long> stacking = ReadLongs(display, root, "_NET_CLIENT_LIST_STACKING");
+void PrintStacking(XClient& x) {
+    std::vector<long> stacking = x.ReadLongs(x.Root(), "_NET_CLIENT_LIST_STACKING");
     // xfwm4 leaves the stacking list empty while it manages a single window.
-    if (std::vector<long> clients = ReadLongs(display, root, "_NET_CLIENT_LIST");
+    if (std::vector<long> clients = x.ReadLongs(x.Root(), "_NET_CLIENT_LIST");
         stacking.empty() && clients.size() == 1) {
         stacking = clients;
     }
@@ -144,42 +80,29 @@ void PrintStacking(Display* display) {
 }
 
 // The child of the root that holds the window: its frame, or the window itself.
-Window TopLevel(Display* display, Window window) {
-    Window root = None;
-    Window parent = None;
-    Window* children = nullptr;
-    unsigned count = 0;
-    while (XQueryTree(display, window, &root, &parent, &children, &count)) {
-        XFree(children);
-        if (parent == root || parent == None) {
+Window TopLevel(XClient& x, Window window) {
+    while (auto node = x.Node(window)) {
+        if (node->parent == x.Root() || node->parent == None) {
             return window;
         }
-        window = parent;
+        window = node->parent;
     }
     return None;
 }
 
-void PrintTreeStacking(Display* display) {
-    Window root = XDefaultRootWindow(display);
-    std::vector<long> clients = ReadLongs(display, root, "_NET_CLIENT_LIST");
+void PrintTreeStacking(XClient& x) {
+    std::vector<long> clients = x.ReadLongs(x.Root(), "_NET_CLIENT_LIST");
     std::vector<Window> frames;
     for (long client : clients) {
-        frames.push_back(TopLevel(display, static_cast<Window>(client)));
+        frames.push_back(TopLevel(x, static_cast<Window>(client)));
     }
-    Window parent = None;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, root, &root, &parent, &children, &count)) {
-        return;
-    }
-    for (unsigned i = 0; i < count; ++i) {  // from the bottom up
+    for (Window frame : x.Children(x.Root())) {  // from the bottom up
         for (std::size_t c = 0; c < clients.size(); ++c) {
-            if (frames[c] == children[i]) {
+            if (frames[c] == frame) {
                 std::printf("%ld\n", clients[c]);
             }
         }
     }
-    XFree(children);
 }
 
 void PrintSizeHints(Display* display, Window window) {
@@ -196,41 +119,40 @@ void PrintSizeHints(Display* display, Window window) {
     }
 }
 
-void PrintAtoms(Display* display, Window window, const char* key, const char* property) {
+void PrintAtoms(XClient& x, Window window, const char* key, const char* property) {
     std::printf("%s", key);
-    for (long atom : ReadLongs(display, window, property)) {
-        char* atomName = XGetAtomName(display, static_cast<Atom>(atom));
+    for (long atom : x.ReadLongs(window, property)) {
+        char* atomName = XGetAtomName(x.display(), static_cast<Atom>(atom));
         std::printf("\t%s", atomName ? atomName : "?");
         XFree(atomName);
     }
     std::printf("\n");
 }
 
-void PrintProps(Display* display, Window window) {
-    PrintSizeHints(display, window);
-    PrintAtoms(display, window, "net_wm_state", "_NET_WM_STATE");
-    std::vector<long> wmState = ReadLongs(display, window, "WM_STATE");
+void PrintProps(XClient& x, Window window) {
+    PrintSizeHints(x.display(), window);
+    PrintAtoms(x, window, "net_wm_state", "_NET_WM_STATE");
+    std::vector<long> wmState = x.ReadLongs(window, "WM_STATE");
     static constexpr const char* kStates[] = {"Withdrawn", "Normal", "?", "Iconic"};
     bool known = !wmState.empty() && wmState[0] >= 0 && wmState[0] <= 3;
     std::printf("wm_state\t%s\n", known ? kStates[wmState[0]] : "none");
     std::printf("frame_extents");
-    for (long extent : ReadLongs(display, window, "_NET_FRAME_EXTENTS")) {
+    for (long extent : x.ReadLongs(window, "_NET_FRAME_EXTENTS")) {
         std::printf("\t%ld", extent);
     }
     std::printf("\n");
     Window owner = None;
     std::printf("transient_for\t%lu\n",
-                XGetTransientForHint(display, window, &owner) ? owner : None);
+                XGetTransientForHint(x.display(), window, &owner) ? owner : None);
     std::printf("motif_hints");
-    for (long word : ReadLongs(display, window, "_MOTIF_WM_HINTS")) {
+    for (long word : x.ReadLongs(window, "_MOTIF_WM_HINTS")) {
         std::printf("\t%#lx", static_cast<unsigned long>(word));
     }
     std::printf("\n");
-    PrintAtoms(display, window, "allowed_actions", "_NET_WM_ALLOWED_ACTIONS");
-    std::printf("wm_name\t%s\n", ReadText(display, window, "WM_NAME").c_str());
-    std::printf("net_wm_name\t%s\n", ReadText(display, window, "_NET_WM_NAME").c_str());
+    PrintAtoms(x, window, "allowed_actions", "_NET_WM_ALLOWED_ACTIONS");
+    std::printf("wm_name\t%s\n", x.ReadText(window, "WM_NAME").c_str());
+    std::printf("net_wm_name\t%s\n", x.ReadText(window, "_NET_WM_NAME").c_str());
 }
-
 unsigned char Channel(unsigned long pixel, unsigned long mask) {
     if (mask == 0) {
         return 0;
@@ -263,16 +185,16 @@ bool WritePpm(XImage* image, const char* path) {
 // Grabs from the root rather than from the window, so the picture is what the player sees,
 // whatever lies over the window. A rootless Xwayland has nothing on its root, and the
 // compositor shows each window from the window's own picture: that is read there instead.
-int Grab(Display* display, Window window, const char* path) {
-    auto area = Locate(display, window);
+int Grab(XClient& x, Window window, const char* path) {
+    auto area = Locate(x, window);
     if (!area || !area->viewable) {
         std::fprintf(stderr, "x_probe: window %lu is not on screen\n", window);
         return 1;
     }
-    XImage* image = XGetImage(display, XDefaultRootWindow(display), area->x, area->y, area->width,
-                              area->height, AllPlanes, ZPixmap);
-    if (image == nullptr && window != XDefaultRootWindow(display)) {
-        image = XGetImage(display, window, 0, 0, area->width, area->height, AllPlanes, ZPixmap);
+    XImage* image = XGetImage(x.display(), x.Root(), area->x, area->y, area->width, area->height,
+                              AllPlanes, ZPixmap);
+    if (image == nullptr && window != x.Root()) {
+        image = XGetImage(x.display(), window, 0, 0, area->width, area->height, AllPlanes, ZPixmap);
     }
     if (image == nullptr) {
         std::fprintf(stderr, "x_probe: cannot read the screen at the window\n");
@@ -283,16 +205,11 @@ int Grab(Display* display, Window window, const char* path) {
     return written ? 0 : 1;
 }
 
-void Close(Display* display, Window window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = CurrentTime;
-    event.xclient.data.l[1] = 2;  // the request comes from a pager, i.e. from the user
-    XSendEvent(display, XDefaultRootWindow(display), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+// As a click on its close box or a taskbar's "Close" does: the request comes from a pager, i.e.
+// from the user (2).
+void Close(XClient& x, Window window) {
+    x.SendMessage(x.Root(), window, "_NET_CLOSE_WINDOW", {CurrentTime, 2},
+                  SubstructureRedirectMask | SubstructureNotifyMask);
 }
 
 int Usage() {
@@ -308,35 +225,29 @@ int main(int argc, char** argv) {
     if (argc < 2) {
         return Usage();
     }
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        std::fprintf(stderr, "x_probe: cannot open the display\n");
-        return 2;
-    }
-    XSetErrorHandler(IgnoreError);
+    XClient x("x_probe");
+    trimorra::testing::IgnoreXErrors();
     std::string command = argv[1];
     Window window = argc > 2 ? std::strtoul(argv[2], nullptr, 0) : None;
     int status = 0;
     if (command == "windows" && argc == 2) {
-        ListTree(display, XDefaultRootWindow(display));
+        ListTree(x, x.Root());
     } else if (command == "stacking" && argc == 2) {
-        PrintStacking(display);
+        PrintStacking(x);
     } else if (command == "tree-stacking" && argc == 2) {
-        PrintTreeStacking(display);
+        PrintTreeStacking(x);
     } else if (command == "props" && argc == 3) {
-        PrintProps(display, window);
+        PrintProps(x, window);
     } else if (command == "grab" && argc == 4) {
-        status = Grab(display, window, argv[3]);
+        status = Grab(x, window, argv[3]);
     } else if (command == "active" && argc == 2) {
-        std::vector<long> active =
-            ReadLongs(display, XDefaultRootWindow(display), "_NET_ACTIVE_WINDOW");
+        std::vector<long> active = x.ReadLongs(x.Root(), "_NET_ACTIVE_WINDOW");
         std::printf("%ld\n", active.empty() ? 0L : active[0]);
     } else if (command == "close" && argc == 3) {
-        Close(display, window);
+        Close(x, window);
     } else {
         status = Usage();
     }
-    XSync(display, False);
-    XCloseDisplay(display);
+    XSync(x.display(), False);
     return status;
 }
