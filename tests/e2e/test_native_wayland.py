@@ -1,10 +1,11 @@
 """The game natively on Wayland (QT_QPA_PLATFORM=wayland, as a user may ask) under
-kwin_wayland, which places the windows itself: the ending's box centred on the board over
-several endings, and no window offered a maximise, a resize or (the board aside) a minimise
-that would do nothing useful with its fixed size.
+kwin_wayland and gnome-shell, which place the windows themselves: the ending's box centred on
+the board over several endings, and no window offered a maximise, a resize or (the board
+aside) a minimise that would do nothing useful with its fixed size.
 
 No X client sees a native window, nor reaches it with input: the game is driven through its
-buttons' and cells' AT-SPI actions, and KWin tells where its windows stand."""
+buttons' and cells' AT-SPI actions, and the compositor tells where its windows stand: KWin
+by a script, the shell by the tests' extension."""
 
 import os
 import sys
@@ -15,6 +16,7 @@ from gi.repository import GLib
 import game_session
 from endings import press_until_announced
 from game_session import MAIN_TITLE, GameSession, Tools, wait_until
+from gnome_windows import GnomeWindows
 from kwin_windows import KWinWindows
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
@@ -23,6 +25,7 @@ ENDINGS = 3  # each with its box
 # with a rounding of its own: (1.5, 0.5) for a box 198 px wide on the board's 327.
 CENTRED = 2
 MOVED_TO = (120, 90)  # where the player puts the board's frame
+WINDOWS = {"kwin_wayland": KWinWindows, "gnome-shell": GnomeWindows}  # who tells the places
 
 
 def measured(what, value):
@@ -41,7 +44,7 @@ class NativeWaylandTest(unittest.TestCase):
         cls.atspi = atspi_play
         atspi_play.switch_accessibility_on()
         cls.client = atspi_play.Client()
-        cls.kwin = KWinWindows(cls.session)
+        cls.compositor = WINDOWS[Tools.wm](cls.session)
 
     @classmethod
     def tearDownClass(cls):
@@ -59,7 +62,7 @@ class NativeWaylandTest(unittest.TestCase):
 
     def windows(self, count):
         return wait_until(
-            lambda: (found := self.kwin(self.game.pid)) and len(found) == count and found,
+            lambda: (found := self.compositor(self.game.pid)) and len(found) == count and found,
             f"{count} windows of the game",
         )
 
@@ -75,9 +78,9 @@ class NativeWaylandTest(unittest.TestCase):
         return self.atspi.wait_for("the box", self.box_up)
 
     def test_the_ending_box_opens_centred_on_the_board(self):
-        # KWin opens the board centred on the screen, as it would a box of its own: the player
-        # moves the board first.
-        self.kwin.move(self.game.pid, MAIN_TITLE, *MOVED_TO)
+        # KWin opens the board centred on the screen, as it would a box of its own, and so may
+        # the shell: the player moves the board first.
+        self.compositor.move(self.game.pid, MAIN_TITLE, *MOVED_TO)
         wait_until(
             lambda: (self.windows(1)[0].x, self.windows(1)[0].y) == MOVED_TO, "the board moved"
         )
