@@ -21,9 +21,11 @@ from kwin_windows import KWinWindows
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
 ENDINGS = 3  # each with its box
-# The compositor centres the box itself, on frames whose centres may differ by half a pixel,
-# with a rounding of its own: (1.5, 0.5) for a box 198 px wide on the board's 327.
-CENTRED = 2
+# The compositor centres the box itself, with a rounding of its own: KWin on frames whose
+# centres may differ by half a pixel, (1.5, 0.5) for a box 198 px wide on the board's 327;
+# mutter, which centres a modal dialog on its parent, half of Qt's own title bar (30 px) lower,
+# (2.5, 16.5). Placed by any other rule, the box stands 150 px and more off.
+CENTRED = {"kwin_wayland": (2, 2), "gnome-shell": (3, 17)}
 MOVED_TO = (120, 90)  # where the player puts the board's frame
 WINDOWS = {"kwin_wayland": KWinWindows, "gnome-shell": GnomeWindows}  # who tells the places
 
@@ -79,19 +81,21 @@ class NativeWaylandTest(unittest.TestCase):
 
     def test_the_ending_box_opens_centred_on_the_board(self):
         # KWin opens the board centred on the screen, as it would a box of its own, and so may
-        # the shell: the player moves the board first.
-        self.compositor.move(self.game.pid, MAIN_TITLE, *MOVED_TO)
-        wait_until(
-            lambda: (self.windows(1)[0].x, self.windows(1)[0].y) == MOVED_TO, "the board moved"
-        )
+        # the shell: the player moves the board first. A move asked before the compositor has
+        # placed the window may be lost: it is asked again.
+        def board_moved():
+            self.compositor.move(self.game.pid, MAIN_TITLE, *MOVED_TO)
+            return (self.windows(1)[0].x, self.windows(1)[0].y) == MOVED_TO
+
+        wait_until(board_moved, "the board moved")
         for _ in range(ENDINGS):
             box = self.play_until_announced()
             board, shown = sorted(self.windows(2), key=lambda w: -w.height)
             offset = (shown.centre[0] - board.centre[0], shown.centre[1] - board.centre[1])
             measured("box frame centre minus board frame centre", offset)
             measured("box caption", repr(shown.caption))
-            self.assertLessEqual(abs(offset[0]), CENTRED, (shown, board))
-            self.assertLessEqual(abs(offset[1]), CENTRED, (shown, board))
+            self.assertLessEqual(abs(offset[0]), CENTRED[Tools.wm][0], (shown, board))
+            self.assertLessEqual(abs(offset[1]), CENTRED[Tools.wm][1], (shown, board))
             self.client.press(self.atspi.wait_for("its OK", lambda: self.client.button(box, "OK")))
             wait_until(lambda: not self.box_up(), "the box gone")
 

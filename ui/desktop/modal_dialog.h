@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QWidget>
+
+namespace trimorra::ui {
+
+// Natively on Wayland, tells a compositor that speaks GTK's shell protocol (GNOME's) that the
+// shown window is a modal dialog of the window it names as its parent: such a compositor centres
+// a modal dialog on its parent, and places any other window by its own rule. Qt speaks no
+// protocol that says so, and a Wayland program cannot place its windows itself. Elsewhere,
+// nothing.
+void NameModalToCompositor(QWidget& dialog);
+
+}  // namespace trimorra::ui
