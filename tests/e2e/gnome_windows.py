@@ -25,13 +25,17 @@ class GnomeWindows:
         wait_until(lambda: self._call("List") is not None, "the shell's windows extension")
 
     def __call__(self, pid):
-        """The windows of the process `pid`, as the shell lists them, in its stacking order."""
+        """The windows of the process `pid`, as the shell lists them, the one in front last."""
         fields = ("x", "y", "width", "height", "maximizable", "minimizable", "resizeable")
         return [
-            KWinWindow(pid, *(w[f] for f in fields), w["caption"] or "")
+            KWinWindow(pid, *(w[f] for f in fields), w["caption"] or "", w["minimized"])
             for w in json.loads(self._call("List"))
             if w["pid"] == pid
         ]
+
+    def minimize(self, pid, caption):
+        """Minimises the process's window of that caption, as Super+H does."""
+        self._call("Minimize", str(pid), json.dumps(caption))
 
     def move(self, pid, caption, x, y):
         """Puts the frame of the process's window of that caption at (x, y)."""

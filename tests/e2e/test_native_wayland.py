@@ -1,7 +1,8 @@
 """The game natively on Wayland (QT_QPA_PLATFORM=wayland, as a user may ask) under
 kwin_wayland and gnome-shell, which place the windows themselves: the ending's box centred on
-the board over several endings, and no window offered a maximise, a resize or (the board
-aside) a minimise that would do nothing useful with its fixed size.
+the board over several endings, no window offered a maximise or a resize that would do nothing
+useful with its fixed size, and (under the shell, which can be asked to minimise one) a
+minimised window brought back in front by its button.
 
 No X client sees a native window, nor reaches it with input: the game is driven through its
 buttons' and cells' AT-SPI actions, and the compositor tells where its windows stand: KWin
@@ -15,7 +16,7 @@ from gi.repository import GLib
 
 import game_session
 from endings import press_until_announced
-from game_session import MAIN_TITLE, GameSession, Tools, wait_until
+from game_session import GAME_TITLES, MAIN_TITLE, GameSession, Tools, wait_until
 from gnome_windows import GnomeWindows
 from kwin_windows import KWinWindows
 
@@ -109,6 +110,32 @@ class NativeWaylandTest(unittest.TestCase):
             )
             self.assertFalse(window.maximizable, window)
             self.assertFalse(window.resizeable, window)
+
+    def test_a_minimised_window_comes_back_in_front_by_its_button(self):
+        if not hasattr(self.compositor, "minimize"):
+            self.skipTest(f"nothing minimises a window under {Tools.wm} here")
+        # The compositor tells a program nothing of a window it minimised: the button asks
+        # for the window back whatever its state.
+        for button, caption in (("Infos", GAME_TITLES[1]), ("Aide", GAME_TITLES[2])):
+            self.client.press(self.client.button(self.frame, button))
+            self.windowed(caption, lambda w: not w.minimized, "shown")
+            self.compositor.minimize(self.game.pid, caption)
+            self.windowed(caption, lambda w: w.minimized, "minimised")
+            self.client.press(self.client.button(self.frame, button))
+            self.windowed(caption, lambda w: not w.minimized, "back")
+            front = wait_until(lambda: self.compositor(self.game.pid)[-1], "the window in front")
+            measured(f"{caption} back by its button, in front", front.caption == caption)
+            self.assertEqual(front.caption, caption)
+
+    def windowed(self, caption, holds, what):
+        """Waits until the game's window of that caption is listed and `holds` for it."""
+        return wait_until(
+            lambda: next(
+                (w for w in self.compositor(self.game.pid) if w.caption == caption and holds(w)),
+                None,
+            ),
+            f"{caption} {what}",
+        )
 
 
 if __name__ == "__main__":

@@ -11,7 +11,7 @@
 #include <QWindow>
 
 #include "desktop/drawn_frame.h"
-#include "desktop/modal_dialog.h"
+#include "desktop/gtk_shell.h"
 #include "desktop/taskbar.h"
 #include "desktop/window_functions.h"
 #include "desktop/window_place.h"

@@ -11,4 +11,10 @@ namespace trimorra::ui {
 // nothing.
 void NameModalToCompositor(QWidget& dialog);
 
+// Natively on Wayland, asks such a compositor to bring the shown window back, un-minimised, in
+// front, with the focus: the compositor does not tell a program that it minimised a window,
+// and GNOME's left one minimised at Qt's own request for the focus, made on a click.
+// Elsewhere, nothing.
+void PresentToCompositor(QWidget& window);
+
 }  // namespace trimorra::ui
