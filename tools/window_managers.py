@@ -3,6 +3,8 @@ session's private home, so that nothing of the machine's decides how it behaves.
 
 from dataclasses import dataclass, field
 
+import gnome_shell_windows
+
 
 @dataclass(frozen=True)
 class WindowManager:
@@ -22,6 +24,8 @@ class WindowManager:
     # its Xwayland asks of clients (a glob); None where Xwayland asks for none.
     xauthority: str = None
     system_bus: bool = False  # a private system bus too (gnome-shell asks it of logind, say)
+    # The compositor's own environment, which the programs of the session do not share.
+    own_env: dict = field(default_factory=dict)
 
 
 # fluxbox runs its configuration updater and writes a default set of files into a home without
@@ -132,7 +136,8 @@ WINDOW_MANAGERS = {
     ),
     # GNOME as its users run it: the shell on a virtual monitor, with GNOME's own defaults
     # (its settings' overrides are read for the desktop XDG_CURRENT_DESKTOP names), settings in
-    # memory; its virtual input device moves Xwayland's pointer.
+    # memory; its virtual input device moves Xwayland's pointer. Its session is the user's,
+    # with the tests' extension, which tells where the native Wayland windows stand.
     "gnome-shell": WindowManager(
         (
             "gnome-shell",
@@ -141,8 +146,11 @@ WINDOW_MANAGERS = {
             "--wayland-display={socket}",
             "--virtual-monitor={width}x{height}",
             "--sm-disable",
+            f"--mode={gnome_shell_windows.MODE}",
         ),
         env=GNOME_ENV,
+        files=gnome_shell_windows.FILES,
+        own_env={"XDG_DATA_DIRS": gnome_shell_windows.DATA_DIRS},
         compositor=True,
         display_in_log=MUTTER_DISPLAY,
         xauthority=MUTTER_XAUTHORITY,

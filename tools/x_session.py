@@ -260,7 +260,9 @@ class XSession:
         # Its own services are on the session bus, as on a desktop, so the bus comes first;
         # what the bus starts learns the displays once they are known.
         self._start_bus()
-        env = dict(self._cleared(), **manager.env)
+        home = self._write_files(manager)
+        own = {k: v.replace("{home}", home) for k, v in manager.own_env.items()}
+        env = dict(self._cleared(), **manager.env, **own)
         if not manager.display_in_log:
             # kwin takes the one program, without arguments: what to do comes by environment.
             argv += ["--", os.path.abspath(__file__)]
@@ -312,12 +314,7 @@ class XSession:
             except AssertionError as error:
                 raise AssertionError(f"{error}: {self.log(self.wm)[-2000:]}") from None
             return
-        home = self._cleared()["HOME"]
-        for name, text in manager.files.items():
-            path = os.path.join(home, name)
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w") as f:
-                f.write(text.replace("{home}", home))
+        home = self._write_files(manager)
         argv = [a.replace("{home}", home) for a in manager.argv]
         if manager.needs_bus and not self.bus_address:
             argv = ["dbus-run-session", "--"] + argv
@@ -325,6 +322,16 @@ class XSession:
         self.manager = self.spawn(argv, env=dict(self.environment(), **env), log_name=self.wm)
         wait_until(self.manager_name, f"{self.wm} to manage the screen")
         self._wait_until_managing()
+
+    def _write_files(self, manager):
+        """Writes the manager's files into the session's home; returns the home."""
+        home = self._cleared()["HOME"]
+        for name, text in manager.files.items():
+            path = os.path.join(home, name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w") as f:
+                f.write(text.replace("{home}", home))
+        return home
 
     def _wait_until_managing(self):
         """Returns once the window manager has taken on a window of its own. A manager names

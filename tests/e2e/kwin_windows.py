@@ -41,6 +41,7 @@ class KWinWindow:
     minimizable: bool
     resizeable: bool
     caption: str
+    minimized: bool = False  # told by the shell only
 
     @property
     def centre(self):

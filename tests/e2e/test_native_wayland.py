@@ -1,10 +1,12 @@
 """The game natively on Wayland (QT_QPA_PLATFORM=wayland, as a user may ask) under
-kwin_wayland, which places the windows itself: the ending's box centred on the board over
-several endings, and no window offered a maximise, a resize or (the board aside) a minimise
-that would do nothing useful with its fixed size.
+kwin_wayland and gnome-shell, which place the windows themselves: the ending's box centred on
+the board over several endings, no window offered a maximise or a resize that would do nothing
+useful with its fixed size, and (under the shell, which can be asked to minimise one) a
+minimised window brought back in front by its button.
 
 No X client sees a native window, nor reaches it with input: the game is driven through its
-buttons' and cells' AT-SPI actions, and KWin tells where its windows stand."""
+buttons' and cells' AT-SPI actions, and the compositor tells where its windows stand: KWin
+by a script, the shell by the tests' extension."""
 
 import os
 import sys
@@ -14,15 +16,19 @@ from gi.repository import GLib
 
 import game_session
 from endings import press_until_announced
-from game_session import MAIN_TITLE, GameSession, Tools, wait_until
+from game_session import GAME_TITLES, MAIN_TITLE, GameSession, Tools, wait_until
+from gnome_windows import GnomeWindows
 from kwin_windows import KWinWindows
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
 ENDINGS = 3  # each with its box
-# The compositor centres the box itself, on frames whose centres may differ by half a pixel,
-# with a rounding of its own: (1.5, 0.5) for a box 198 px wide on the board's 327.
-CENTRED = 2
+# The compositor centres the box itself, with a rounding of its own: KWin on frames whose
+# centres may differ by half a pixel, (1.5, 0.5) for a box 198 px wide on the board's 327;
+# mutter, which centres a modal dialog on its parent, half of Qt's own title bar (30 px) lower,
+# (2.5, 16.5). Placed by any other rule, the box stands 150 px and more off.
+CENTRED = {"kwin_wayland": (2, 2), "gnome-shell": (3, 17)}
 MOVED_TO = (120, 90)  # where the player puts the board's frame
+WINDOWS = {"kwin_wayland": KWinWindows, "gnome-shell": GnomeWindows}  # who tells the places
 
 
 def measured(what, value):
@@ -41,7 +47,7 @@ class NativeWaylandTest(unittest.TestCase):
         cls.atspi = atspi_play
         atspi_play.switch_accessibility_on()
         cls.client = atspi_play.Client()
-        cls.kwin = KWinWindows(cls.session)
+        cls.compositor = WINDOWS[Tools.wm](cls.session)
 
     @classmethod
     def tearDownClass(cls):
@@ -59,7 +65,7 @@ class NativeWaylandTest(unittest.TestCase):
 
     def windows(self, count):
         return wait_until(
-            lambda: (found := self.kwin(self.game.pid)) and len(found) == count and found,
+            lambda: (found := self.compositor(self.game.pid)) and len(found) == count and found,
             f"{count} windows of the game",
         )
 
@@ -75,20 +81,22 @@ class NativeWaylandTest(unittest.TestCase):
         return self.atspi.wait_for("the box", self.box_up)
 
     def test_the_ending_box_opens_centred_on_the_board(self):
-        # KWin opens the board centred on the screen, as it would a box of its own: the player
-        # moves the board first.
-        self.kwin.move(self.game.pid, MAIN_TITLE, *MOVED_TO)
-        wait_until(
-            lambda: (self.windows(1)[0].x, self.windows(1)[0].y) == MOVED_TO, "the board moved"
-        )
+        # KWin opens the board centred on the screen, as it would a box of its own, and so may
+        # the shell: the player moves the board first. A move asked before the compositor has
+        # placed the window may be lost: it is asked again.
+        def board_moved():
+            self.compositor.move(self.game.pid, MAIN_TITLE, *MOVED_TO)
+            return (self.windows(1)[0].x, self.windows(1)[0].y) == MOVED_TO
+
+        wait_until(board_moved, "the board moved")
         for _ in range(ENDINGS):
             box = self.play_until_announced()
             board, shown = sorted(self.windows(2), key=lambda w: -w.height)
             offset = (shown.centre[0] - board.centre[0], shown.centre[1] - board.centre[1])
             measured("box frame centre minus board frame centre", offset)
             measured("box caption", repr(shown.caption))
-            self.assertLessEqual(abs(offset[0]), CENTRED, (shown, board))
-            self.assertLessEqual(abs(offset[1]), CENTRED, (shown, board))
+            self.assertLessEqual(abs(offset[0]), CENTRED[Tools.wm][0], (shown, board))
+            self.assertLessEqual(abs(offset[1]), CENTRED[Tools.wm][1], (shown, board))
             self.client.press(self.atspi.wait_for("its OK", lambda: self.client.button(box, "OK")))
             wait_until(lambda: not self.box_up(), "the box gone")
 
@@ -102,6 +110,32 @@ class NativeWaylandTest(unittest.TestCase):
             )
             self.assertFalse(window.maximizable, window)
             self.assertFalse(window.resizeable, window)
+
+    def test_a_minimised_window_comes_back_in_front_by_its_button(self):
+        if not hasattr(self.compositor, "minimize"):
+            self.skipTest(f"nothing minimises a window under {Tools.wm} here")
+        # The compositor tells a program nothing of a window it minimised: the button asks
+        # for the window back whatever its state.
+        for button, caption in (("Infos", GAME_TITLES[1]), ("Aide", GAME_TITLES[2])):
+            self.client.press(self.client.button(self.frame, button))
+            self.windowed(caption, lambda w: not w.minimized, "shown")
+            self.compositor.minimize(self.game.pid, caption)
+            self.windowed(caption, lambda w: w.minimized, "minimised")
+            self.client.press(self.client.button(self.frame, button))
+            self.windowed(caption, lambda w: not w.minimized, "back")
+            front = wait_until(lambda: self.compositor(self.game.pid)[-1], "the window in front")
+            measured(f"{caption} back by its button, in front", front.caption == caption)
+            self.assertEqual(front.caption, caption)
+
+    def windowed(self, caption, holds, what):
+        """Waits until the game's window of that caption is listed and `holds` for it."""
+        return wait_until(
+            lambda: next(
+                (w for w in self.compositor(self.game.pid) if w.caption == caption and holds(w)),
+                None,
+            ),
+            f"{caption} {what}",
+        )
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "desktop/window_frame.h"
 
+#include "desktop/gtk_shell.h"
 #include "desktop/taskbar.h"
 #include "desktop/window_functions.h"
 #include "desktop/window_place.h"
@@ -44,6 +45,7 @@ void ShowFrame(QWidget& window, const WindowFrame& frame) {
     window.show();
     window.raise();
     window.activateWindow();
+    PresentToCompositor(window);
 }
 
 }  // namespace trimorra::ui

@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "desktop/drawn_frame.h"
+#include "desktop/gtk_shell.h"
 #include "desktop/taskbar.h"
 #include "desktop/window_functions.h"
 #include "desktop/window_place.h"
@@ -71,6 +72,11 @@ protected:
         if (owner_ == nullptr) {
             return;
         }
+        // Natively on Wayland the compositor places the box; GNOME's centres it on the board
+        // once told it is the board's modal dialog. The native window is shown once this
+        // returns.
+        QMetaObject::invokeMethod(
+            this, [this] { NameModalToCompositor(*this); }, Qt::QueuedConnection);
         QRect client(QPoint(), size());
         client.moveCenter(owner_->geometry().center());
         // The box is not mapped yet, so it has no frame to read: the board's stands for it.
