@@ -16,23 +16,20 @@ Usage: extents.py --game PATH --probe PATH [SCALE...]
 """
 
 import argparse
-import os
 import subprocess
 import sys
 
-from atspi_play import (
+from trimorra_testing.atspi import (
     Client,
-    Failure,
     check,
     marks,
     private_desktop,
     start_game,
     switch_accessibility_on,
-    wait_for,
 )
+from trimorra_testing.processes import wait_until
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from game_windows import CELL_SIZE, MAIN_SIZE, cell_origin  # noqa: E402  (the path above first)
+from trimorra_testing.game_windows import CELL_SIZE, MAIN_SIZE, cell_origin
 
 SCALES = ("1", "1.5", "2", "Xft.dpi: 192")
 DPI = "Xft.dpi: "
@@ -66,18 +63,18 @@ def tree(client, node, key=()):
 def open_everything(client, game):
     """The information and help windows shown, and a game played by presses to its ending."""
     client.find_application(game.pid)
-    frame = wait_for("the board", lambda: client.window([client.Atspi.Role.FRAME], "Trimorra"))
+    frame = wait_until(lambda: client.window([client.Atspi.Role.FRAME], "Trimorra"), "the board")
     for button, caption in (("Infos", CAPTIONS[1]), ("Aide", CAPTIONS[2])):
         client.press(client.button(frame, button))
-        wait_for(caption, lambda: client.window([client.Atspi.Role.FRAME], caption))
+        wait_until(lambda: client.window([client.Atspi.Role.FRAME], caption), caption)
     roles = [client.Atspi.Role.DIALOG, client.Atspi.Role.ALERT]
     while not client.window(roles, "Trimorra"):
         board = marks(client, frame)
         free = [cell for cell, mark in board.items() if mark == "vide"]
         client.press(client.cells(frame)[free[0]][1])
-        wait_for(
-            "the move",
+        wait_until(
             lambda: client.window(roles, "Trimorra") or marks(client, frame) != board,
+            "the move",
         )
     return frame, client.window(roles, "Trimorra")
 
@@ -203,7 +200,7 @@ def main():
                 wrong = compare(taken["1"], taken[scale], float(factor))
                 check(not wrong, f"at scale {scale}:\n  " + "\n  ".join(wrong))
                 print(f"scale {scale}: {count} objects, each where it is drawn")
-    except Failure as failure:
+    except AssertionError as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1
     return 0

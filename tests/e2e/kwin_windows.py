@@ -6,7 +6,7 @@ import json
 import os
 from dataclasses import dataclass
 
-from game_session import wait_until
+from trimorra_testing.processes import wait_until
 
 SCRIPT = """const windows = workspace.clientList();
 for (let i = 0; i < windows.length; ++i) {
@@ -41,10 +41,6 @@ class KWinWindow:
     minimizable: bool
     resizeable: bool
     caption: str
-
-    @property
-    def centre(self):
-        return (self.x + self.width / 2, self.y + self.height / 2)
 
 
 class KWinWindows:

@@ -7,26 +7,21 @@ No X client sees a native window, nor reaches it with input: the game is driven 
 buttons' and cells' AT-SPI actions, and KWin tells where its windows stand."""
 
 import os
-import sys
 import unittest
 
 from gi.repository import GLib
 
-import game_session
+from trimorra_testing import atspi, game_session
 from endings import press_until_announced
-from game_session import MAIN_TITLE, GameSession, Tools, wait_until
+from trimorra_testing.game_session import MAIN_TITLE, GameSession, Tools, centre, measured
+from trimorra_testing.processes import wait_until
 from kwin_windows import KWinWindows
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
 ENDINGS = 3  # each with its box
 # The compositor centres the box itself, on frames whose centres may differ by half a pixel,
 # with a rounding of its own: (1.5, 0.5) for a box 198 px wide on the board's 327.
 CENTRED = 2
 MOVED_TO = (120, 90)  # where the player puts the board's frame
-
-
-def measured(what, value):
-    print(f"  [{Tools.wm} native] {what}: {value}", file=sys.stderr)
 
 
 class NativeWaylandTest(unittest.TestCase):
@@ -36,11 +31,8 @@ class NativeWaylandTest(unittest.TestCase):
         os.environ.update(
             DBUS_SESSION_BUS_ADDRESS=cls.session.bus_address, DISPLAY=cls.session.display
         )
-        import atspi_play
-
-        cls.atspi = atspi_play
-        atspi_play.switch_accessibility_on()
-        cls.client = atspi_play.Client()
+        atspi.switch_accessibility_on()
+        cls.client = atspi.Client()
         cls.kwin = KWinWindows(cls.session)
 
     @classmethod
@@ -52,9 +44,9 @@ class NativeWaylandTest(unittest.TestCase):
         self.game = self.session.spawn([Tools.game], env=env, log_name="game-native")
         self.addCleanup(self.session.end, self.game)
         self.client.find_application(self.game.pid)
-        self.frame = self.atspi.wait_for(
-            "the board's frame",
+        self.frame = wait_until(
             lambda: self.client.window([self.client.Atspi.Role.FRAME], MAIN_TITLE),
+            "the board's frame",
         )
 
     def windows(self, count):
@@ -72,7 +64,7 @@ class NativeWaylandTest(unittest.TestCase):
 
     def play_until_announced(self):
         press_until_announced(self.client, self.frame, self.box_up)
-        return self.atspi.wait_for("the box", self.box_up)
+        return wait_until(self.box_up, "the box")
 
     def test_the_ending_box_opens_centred_on_the_board(self):
         # KWin opens the board centred on the screen, as it would a box of its own: the player
@@ -84,12 +76,12 @@ class NativeWaylandTest(unittest.TestCase):
         for _ in range(ENDINGS):
             box = self.play_until_announced()
             board, shown = sorted(self.windows(2), key=lambda w: -w.height)
-            offset = (shown.centre[0] - board.centre[0], shown.centre[1] - board.centre[1])
-            measured("box frame centre minus board frame centre", offset)
-            measured("box caption", repr(shown.caption))
+            offset = (centre(shown)[0] - centre(board)[0], centre(shown)[1] - centre(board)[1])
+            measured("box frame centre minus board frame centre", offset, "native")
+            measured("box caption", repr(shown.caption), "native")
             self.assertLessEqual(abs(offset[0]), CENTRED, (shown, board))
             self.assertLessEqual(abs(offset[1]), CENTRED, (shown, board))
-            self.client.press(self.atspi.wait_for("its OK", lambda: self.client.button(box, "OK")))
+            self.client.press(wait_until(lambda: self.client.button(box, "OK"), "its OK"))
             wait_until(lambda: not self.box_up(), "the box gone")
 
     def test_no_window_is_offered_maximising_or_resizing(self):
@@ -99,6 +91,7 @@ class NativeWaylandTest(unittest.TestCase):
             measured(
                 f"{window.caption} maximise, minimise, resize offered",
                 (window.maximizable, window.minimizable, window.resizeable),
+                "native",
             )
             self.assertFalse(window.maximizable, window)
             self.assertFalse(window.resizeable, window)

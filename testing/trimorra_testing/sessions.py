@@ -1,25 +1,26 @@
-#!/usr/bin/python3
 """One virtual X session: Xvfb on a display it picks itself, a window manager, and an
 environment for the programs run in it, cleared of everything that would move them elsewhere.
 
-The end-to-end tests, the accessibility test and the start-up benchmark import it; shell
-scripts use its command:
+The end-to-end tests, the accessibility tests, the screenshots and the start-up benchmark import
+it; shell scripts use its command, tools/x-session:
 
-    tools/x_session.py run [--wm NAME] [--screen WxH] [--bus] -- COMMAND [ARG...]
+    tools/x-session run [--wm NAME] [--screen WxH] -- COMMAND [ARG...]
         runs COMMAND in a fresh session and exits with its status
-    eval "$(tools/x_session.py start [--wm NAME] [--screen WxH] [--bus])"
+    eval "$(tools/x-session start [--wm NAME] [--screen WxH] [--wayland])"
         starts a session that outlives the command and prints, for the shell to take on,
         what a program needs to reach it and nothing more: DISPLAY, QT_QPA_PLATFORM=xcb,
         DBUS_SESSION_BUS_ADDRESS (the session's own bus), `unset WAYLAND_DISPLAY`, and
         X_SESSION_PID; the shell keeps its own HOME, folders, fonts and settings (`run` gives
-        its command the session's whole cleared environment instead)
-    tools/x_session.py stop PID
+        its command the session's whole cleared environment instead); with --wayland, under
+        a compositor, WAYLAND_DISPLAY (the socket's whole path) and XDG_RUNTIME_DIR are kept
+        for a program to find the compositor, instead of unset
+    tools/x-session stop PID
         ends the session that `start` printed as X_SESSION_PID
 
-Every session is a desktop defined here, not by the machine: a session bus of its own (the
-`bus` argument and `--bus` remain for older callers), a private runtime folder that holds the
-bus's socket, a home and XDG folders of its own, the C.UTF-8 locale, scale 1, and a font
-configuration of its own (tools/font_config.py; DejaVu Sans unless `fonts` names another set).
+Every session is a desktop defined here, not by the machine: a session bus of its own, a
+private runtime folder that holds the bus's socket, a home and XDG folders of its own, the
+C.UTF-8 locale, scale 1, and a font configuration of its own (fonts.py; DejaVu Sans unless
+`fonts` names another set).
 
 Window managers: openbox (the default), xfwm4, xfwm4-compositor (xfwm4 compositing), kwin_x11,
 mutter, metacity, fluxbox, icewm; each with settings of its own in the session's home where it
@@ -29,14 +30,13 @@ server and which frame its X windows themselves: weston, gnome-shell (GNOME as i
 it, with a private system bus), mutter-wayland (mutter alone) and kwin_wayland (KDE Plasma's);
 a native Wayland client takes wayland_environment(). Each process started here
 leads a process group of its own and gets SIGKILL when the process that started it goes, so
-nothing outlives a test that a runner kills; stop() ends the groups in the reverse order.
+nothing outlives a test that a runner kills; stop() ends the groups in the reverse order
+(processes.py).
 """
 
 import argparse
-import ctypes
 import glob
 import os
-import select
 import shlex
 import shutil
 import signal
@@ -45,14 +45,10 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import font_config  # noqa: E402  (beside this file)
-from window_managers import WINDOW_MANAGERS  # noqa: E402  (beside this file)
-
-DEADLINE = 60.0  # seconds for anything the session waits for; generous for a machine with
-# every core busy, and only ever waited out by a session that fails
-POLL = 0.05
-PR_SET_PDEATHSIG = 1
+from trimorra_testing import fonts as font_sets
+from trimorra_testing import tell_display
+from trimorra_testing.processes import DEADLINE, die_with_parent, end_group, read_line, wait_until
+from trimorra_testing.window_managers import WINDOW_MANAGERS
 
 # Variables that would move a program off this session's X server, onto another bus or
 # desktop's settings, or change its scale, locale or fonts. The session's own values are set
@@ -92,29 +88,7 @@ FOREIGN_VARIABLES = (
 LOCALE = "C.UTF-8"  # on every Debian machine, whatever locales it has generated
 READY_TITLE = "x-session-ready"  # the window that shows the window manager at work
 READY_ANSWER = 5.0  # seconds after which the window is mapped again
-TOLD_DISPLAY = "x-session: X display "  # what a compositor's command tells of its display
-TELL_DISPLAY = "X_SESSION_TELL_DISPLAY"  # set for that command
 WAYLAND_SOCKET = "wayland-x-session"  # in the session's runtime folder
-
-
-_libc = ctypes.CDLL(None, use_errno=True)
-
-
-def die_with_parent():
-    """Runs in each child between fork and exec."""
-    _libc.prctl(PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0)
-
-
-def wait_until(probe, what, deadline=DEADLINE):
-    """Calls probe() until it returns something true; raises AssertionError at the deadline."""
-    end = time.monotonic() + deadline
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise AssertionError(f"timed out waiting for {what}")
-        time.sleep(POLL)
 
 
 def give_home(env, home):
@@ -131,28 +105,22 @@ def give_home(env, home):
         os.makedirs(env[name], mode=0o700, exist_ok=True)
 
 
-def _read_line(stream, what):
-    ready, _, _ = select.select([stream], [], [], DEADLINE)
-    line = stream.readline().strip() if ready else ""
-    if not line:
-        raise RuntimeError(f"{what}: nothing came within {DEADLINE:.0f} s")
-    return line.decode() if isinstance(line, bytes) else line
-
-
 class XSession:
     """Xvfb, a session bus and a window manager, until stop()."""
 
-    def __init__(self, wm="openbox", screen="1024x768", bus=True, fonts=font_config.DEFAULT_SET):
+    def __init__(self, wm="openbox", screen="1024x768", fonts=font_sets.DEFAULT_SET, files=None):
+        """`files` (a path in the session's home to its text) are written there beside the
+        window manager's own settings before it starts, as a desktop's settings would be."""
         if wm not in WINDOW_MANAGERS:
             raise ValueError(f"unknown window manager {wm!r}; known: {', '.join(WINDOW_MANAGERS)}")
-        del bus  # every session has one: a desktop does, and Qt looks for it
         self.wm = wm
+        self.files = dict(WINDOW_MANAGERS[wm].files, **(files or {}))
         self.tmp = tempfile.TemporaryDirectory(prefix="trimorra-x-")
         self.processes = []
         self.display = None
         self.bus_address = None
         self.manager = None
-        self.fonts_conf = font_config.write(os.path.join(self.tmp.name, "fonts"), fonts)
+        self.fonts_conf = font_sets.write(os.path.join(self.tmp.name, "fonts"), fonts)
         self.wayland_display = None
         self.xauthority = None
         try:
@@ -219,7 +187,7 @@ class XSession:
             os.close(write_end)
         with os.fdopen(read_end, "rb") as pipe:
             try:
-                self.display = ":" + _read_line(pipe, "Xvfb's display number")
+                self.display = ":" + read_line(pipe, "Xvfb's display number")
             except RuntimeError as error:
                 raise RuntimeError(f"{error}: {self.log('Xvfb')}") from None
 
@@ -240,7 +208,7 @@ class XSession:
             text=True,
             log_name=f"dbus-daemon-{name}",
         )
-        address = _read_line(bus.stdout, f"the address of {name}")
+        address = read_line(bus.stdout, f"the address of {name}")
         # The daemon prints nothing after its address.
         bus.stdout.close()
         if name == "bus":
@@ -262,15 +230,13 @@ class XSession:
         self._start_bus()
         env = dict(self._cleared(), **manager.env)
         if not manager.display_in_log:
-            # kwin takes the one program, without arguments: what to do comes by environment.
-            argv += ["--", os.path.abspath(__file__)]
-            env[TELL_DISPLAY] = "1"
+            argv += ["--", os.path.abspath(tell_display.__file__)]
         if self.bus_address:
             env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
         if manager.system_bus:
             env["DBUS_SYSTEM_BUS_ADDRESS"] = self._start_bus("system_bus")
         self.manager = self.spawn(argv, env=env, log_name=self.wm)
-        marker = manager.display_in_log or TOLD_DISPLAY
+        marker = manager.display_in_log or tell_display.TOLD_DISPLAY
 
         def display():
             for line in self.log(self.wm).splitlines():
@@ -313,7 +279,7 @@ class XSession:
                 raise AssertionError(f"{error}: {self.log(self.wm)[-2000:]}") from None
             return
         home = self._cleared()["HOME"]
-        for name, text in manager.files.items():
+        for name, text in self.files.items():
             path = os.path.join(home, name)
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "w") as f:
@@ -348,7 +314,7 @@ class XSession:
                 if time.monotonic() > end:
                     raise
             finally:
-                _end_group(window)
+                end_group(window)
                 self.processes.remove(window)
 
     def ensure_window_manager(self):
@@ -434,40 +400,31 @@ class XSession:
 
     def stop(self):
         for process in reversed(self.processes):
-            _end_group(process)
+            end_group(process)
         self.processes.clear()
         self.tmp.cleanup()
-
-
-def _end_group(process):
-    """Ends the process and whatever it started in its group: TERM, then KILL after 3 s."""
-    for sig in (signal.SIGTERM, signal.SIGKILL):
-        try:
-            os.killpg(process.pid, sig)
-        except ProcessLookupError:
-            pass
-        try:
-            process.wait(timeout=3)
-            try:
-                os.killpg(process.pid, signal.SIGKILL)  # the leader's leftovers
-            except ProcessLookupError:
-                pass
-            return
-        except subprocess.TimeoutExpired:
-            continue
 
 
 # What `start` hands a shell: the session's display, the platform that takes Qt there and the
 # bus when there is one; and WAYLAND_DISPLAY goes, since other toolkits would follow it to the
 # desktop the shell runs on. The session's HOME and folders stay out: they are deleted with it.
+# With --wayland, under a compositor, WAYLAND_DISPLAY leads to the session's compositor instead,
+# by the socket's whole path, with the runtime folder it lies in.
 REACHING_VARIABLES = ("DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS")
 LEADING_AWAY_VARIABLES = ("WAYLAND_DISPLAY",)
 
 
-def _exports(session):
+def _exports(session, wayland=False):
     env = session.environment()
-    lines = [f"export {k}={shlex.quote(env[k])}" for k in REACHING_VARIABLES if k in env]
-    lines += [f"unset {k}" for k in LEADING_AWAY_VARIABLES if k in os.environ]
+    if wayland and session.wayland_display:
+        runtime = env["XDG_RUNTIME_DIR"]
+        env["WAYLAND_DISPLAY"] = os.path.join(runtime, session.wayland_display)
+        reaching = REACHING_VARIABLES + ("WAYLAND_DISPLAY", "XDG_RUNTIME_DIR")
+        leading_away = ()
+    else:
+        reaching, leading_away = REACHING_VARIABLES, LEADING_AWAY_VARIABLES
+    lines = [f"export {k}={shlex.quote(env[k])}" for k in reaching if k in env]
+    lines += [f"unset {k}" for k in leading_away if k in os.environ]
     return "\n".join(lines + [f"export X_SESSION_PID={os.getpid()}"]) + "\n"
 
 
@@ -480,7 +437,7 @@ def _start_detached(args):
         with os.fdopen(read_end) as pipe:
             text = pipe.read()
         if not text:
-            sys.exit("x_session: the session did not start")
+            sys.exit("x-session: the session did not start")
         sys.stdout.write(text)
         return 0
     os.close(read_end)
@@ -491,11 +448,11 @@ def _start_detached(args):
     stopping = []
     signal.signal(signal.SIGTERM, lambda *_: stopping.append(True))
     try:
-        session = XSession(args.wm, args.screen, args.bus)
+        session = XSession(args.wm, args.screen)
     except BaseException:
         os._exit(1)
     with os.fdopen(write_end, "w") as pipe:
-        pipe.write(_exports(session))
+        pipe.write(_exports(session, args.wayland))
     while not stopping:
         signal.pause()
     session.stop()
@@ -510,8 +467,8 @@ def _stop_detached(pid):
 
 def _run(args):
     if not args.command:
-        sys.exit("x_session run: no command after --")
-    with XSession(args.wm, args.screen, args.bus) as session:
+        sys.exit("x-session run: no command after --")
+    with XSession(args.wm, args.screen) as session:
         return subprocess.run(args.command, env=session.environment()).returncode
 
 
@@ -528,7 +485,7 @@ def _parser():
     """The command line; its description is the first paragraph above, its epilog the rest."""
     summary, usage = __doc__.split("\n\n", 1)
     parser = argparse.ArgumentParser(
-        prog="x_session.py",
+        prog="x-session",
         description=summary,
         epilog=usage,
         formatter_class=argparse.RawDescriptionHelpFormatter,
@@ -545,7 +502,12 @@ def _parser():
             help="the window manager (openbox)",
         )
         command.add_argument("--screen", default="1024x768", help="WIDTHxHEIGHT (1024x768)")
-        command.add_argument("--bus", action="store_true", help="a session bus for everyone")
+        if name == "start":
+            command.add_argument(
+                "--wayland",
+                action="store_true",
+                help="under a compositor, hand on its socket and runtime folder too",
+            )
         if name == "run":
             command.add_argument(
                 "command", nargs=argparse.REMAINDER, help="-- then the command and its arguments"
@@ -557,19 +519,7 @@ def _parser():
     return parser
 
 
-def _tell_display():
-    """Run by a compositor once it is ready, with its displays in the environment and
-    TELL_DISPLAY set: writes the
-    X display where the session reads it, then stays, since some compositors (mutter) end
-    with the command they ran."""
-    print(TOLD_DISPLAY + os.environ.get("DISPLAY", ""), flush=True)
-    while True:
-        signal.pause()
-
-
 def main():
-    if os.environ.get(TELL_DISPLAY) and len(sys.argv) == 1:
-        return _tell_display()
     args = _parser().parse_args()
     if args.what == "stop":
         return _stop_detached(args.pid)
@@ -577,7 +527,7 @@ def main():
         if tool == "Xvfb" and WINDOW_MANAGERS[args.wm].compositor:
             tool = "Xwayland"
         if shutil.which(tool) is None:
-            sys.exit(f"x_session: {tool} is not installed (tools/install-deps)")
+            sys.exit(f"x-session: {tool} is not installed (tools/install-deps)")
     if args.what == "start":
         return _start_detached(args)
     if args.command and args.command[0] == "--":
