@@ -5,12 +5,12 @@ desktop's "Xft.dpi: 192" asks for: the board window, its cells and
 buttons, the information and help windows with their labels, texts and buttons, and the box of
 an ending with its text and its OK.
 
-At scale 1 the board's cells stand where the board's layout puts them (tests/e2e/game_windows.py)
-in the client area that the X server reports. At every scale each window's extents are its
-client area on the X server, and every object in it stands at its place at scale 1, scaled, to
-within the pixel that rounding may move it. The box alone may be wider or narrower than that: it
-is as wide as its caption needs in the window manager's title bar, which the program's scale does
-not reach.
+At scale 1 the board's cells stand where the board's layout puts them
+(trimorra_testing/game_windows.py) in the client area that the X server reports. At every
+scale each window's extents are its client area on the X server, and every object in it stands
+at its place at scale 1, scaled, to within the pixel that rounding may move it. The box alone
+may be wider or narrower than that: it is as wide as its caption needs in the window manager's
+title bar, which the program's scale does not reach.
 
 Usage: extents.py --game PATH --probe PATH [SCALE...]
 """
