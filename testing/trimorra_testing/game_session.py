@@ -203,21 +203,14 @@ class GameSession(sessions.XSession):
         if on_top():
             return
         ways = [
-            ("xdotool", "windowactivate", str(window.id)),
-            ("xdotool", "windowraise", str(window.id)),
+            lambda: self.run("xdotool", "windowactivate", str(window.id)),
+            lambda: self.run("xdotool", "windowraise", str(window.id)),
         ]
-        end = time.monotonic() + DEADLINE
-        for attempt in range(1000):
-            if attempt < len(ways):
-                self.run(*ways[attempt])
-            else:
-                self.click_title(window)
-            try:
-                wait_until(on_top, f'"{window.name}" on top', DRAG_ANSWER)
-                return
-            except AssertionError:
-                if time.monotonic() > end:
-                    raise
+
+        def next_way():
+            (ways.pop(0) if ways else lambda: self.click_title(window))()
+
+        wait_until(on_top, f'"{window.name}" on top', DEADLINE, act=next_way, answer=DRAG_ANSWER)
 
     def click_title(self, window):
         """A click on the middle of the window's title bar."""
@@ -269,15 +262,13 @@ class GameSession(sessions.XSession):
             now = next((w for w in self.windows() if w.id == window.id), None)
             return now is not None and (now.x, now.y) != (window.x, window.y)
 
-        end = time.monotonic() + DEADLINE
-        while True:
-            self._drag_once(window, dx, dy)
-            try:
-                wait_until(moved, f'"{window.name}" to move', DRAG_ANSWER)
-                return
-            except AssertionError:
-                if time.monotonic() > end:
-                    raise
+        wait_until(
+            moved,
+            f'"{window.name}" to move',
+            DEADLINE,
+            act=lambda: self._drag_once(window, dx, dy),
+            answer=DRAG_ANSWER,
+        )
 
     def _drag_once(self, window, dx, dy):
         """One press on the title bar, a move and a release. The window takes the focus first:

@@ -19,12 +19,18 @@ PR_SET_CHILD_SUBREAPER = 36
 _libc = ctypes.CDLL(None, use_errno=True)
 
 
-def wait_until(probe, what, deadline=DEADLINE, pump=None):
+def wait_until(probe, what, deadline=DEADLINE, pump=None, act=None, answer=None):
     """Calls probe() until it returns something true, and returns that; raises AssertionError
     naming `what` at the deadline. `pump`, when given, runs before each call (an event loop's
-    pending work, say)."""
+    pending work, say). `act`, when given, runs first and again each time `answer` seconds have
+    passed without the probe holding: what is done again when it has been let pass (a drag
+    that a busy window manager missed, a window it never took on)."""
     end = time.monotonic() + deadline
+    act_at = time.monotonic()
     while True:
+        if act and time.monotonic() >= act_at:
+            act()
+            act_at = time.monotonic() + answer
         if pump:
             pump()
         value = probe()

@@ -43,7 +43,6 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 
 from trimorra_testing import fonts as font_sets
 from trimorra_testing import tell_display
@@ -297,25 +296,32 @@ class XSession:
         itself on the screen before it has read its settings and taken on the windows already
         there; on a busy machine a window mapped in between may never be taken on. A window
         not taken on within READY_ANSWER is mapped again, until the deadline."""
-        end = time.monotonic() + DEADLINE
-        while True:
-            window = self.spawn(
-                ["xmessage", "-title", READY_TITLE, "-geometry", "+0+0", "ready"],
-                log_name="xmessage",
-            )
-            try:
-                wait_until(
-                    lambda: "Normal" in self._xprop("-name", READY_TITLE, "WM_STATE"),
-                    f"{self.wm} to take on a window",
-                    READY_ANSWER,
-                )
-                return
-            except AssertionError:
-                if time.monotonic() > end:
-                    raise
-            finally:
+        shown = []
+
+        def hide():
+            for window in shown:
                 end_group(window)
                 self.processes.remove(window)
+            shown.clear()
+
+        def show_again():
+            hide()
+            shown.append(
+                self.spawn(
+                    ["xmessage", "-title", READY_TITLE, "-geometry", "+0+0", "ready"],
+                    log_name="xmessage",
+                )
+            )
+
+        try:
+            wait_until(
+                lambda: "Normal" in self._xprop("-name", READY_TITLE, "WM_STATE"),
+                f"{self.wm} to take on a window",
+                act=show_again,
+                answer=READY_ANSWER,
+            )
+        finally:
+            hide()
 
     def ensure_window_manager(self):
         """Starts the window manager again if it has ended, as a desktop's session manager

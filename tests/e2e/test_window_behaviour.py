@@ -88,19 +88,13 @@ class WindowBehaviourTest(GameTestCase):
         """Clicks the board's background as the player does, without asking the window manager
         to raise it first, until the board lies over `window`. mutter on a busy machine may let
         such a click pass, as it may a drag; the click is given again, until the deadline."""
-        end = time.monotonic() + game_session.DEADLINE
-        while True:
-            self.session.click(self.main, *BOARD_BACKGROUND, front=False)
-            try:
-                wait_until(
-                    lambda: self.above(self.main, window),
-                    "the board in front",
-                    game_session.DRAG_ANSWER,
-                )
-                return
-            except AssertionError:
-                if time.monotonic() > end:
-                    raise
+        wait_until(
+            lambda: self.above(self.main, window),
+            "the board in front",
+            game_session.DEADLINE,
+            act=lambda: self.session.click(self.main, *BOARD_BACKGROUND, front=False),
+            answer=game_session.DRAG_ANSWER,
+        )
 
     def test_infos_pressed_while_shown_leaves_the_window_where_it_is_in_front(self):
         # The player moves the window, goes back to the board and presses Infos again: the one
