@@ -4,7 +4,8 @@ for the scripts):
 
     processes       the one wait until something holds, and the one reaper of process groups
     sessions        the virtual X sessions: the only code that starts an X server, a window
-                    manager, a compositor or a bus (tools/x-session from a shell)
+                    manager, a compositor or a bus
+    session_command the sessions from a shell: tools/x-session run, start and stop
     window_managers the managers and compositors a session can run, with their settings
     fonts           the font sets, written as fontconfig files of our own
     game_windows    where the game's windows and their elements stand, in pixels
