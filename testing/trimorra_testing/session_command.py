@@ -14,22 +14,6 @@ elsewhere (sessions.py).
         for a program to find the compositor, instead of unset
     tools/x-session stop PID
         ends the session that `start` printed as X_SESSION_PID
-
-Every session is a desktop defined here, not by the machine: a session bus of its own, a
-private runtime folder that holds the bus's socket, a home and XDG folders of its own, the
-C.UTF-8 locale, scale 1, and a font configuration of its own (fonts.py; DejaVu Sans unless
-`fonts` names another set).
-
-Window managers: openbox (the default), xfwm4, xfwm4-compositor (xfwm4 compositing), kwin_x11,
-mutter, metacity, fluxbox, icewm; each with settings of its own in the session's home where it
-reads any, so that nothing of the machine's decides how it behaves. And the Wayland compositors,
-no X window managers on Xvfb but headless compositors whose Xwayland server is the session's X
-server and which frame its X windows themselves: weston, gnome-shell (GNOME as its users run
-it, with a private system bus), mutter-wayland (mutter alone) and kwin_wayland (KDE Plasma's);
-a native Wayland client takes wayland_environment(). Each process started here
-leads a process group of its own and gets SIGKILL when the process that started it goes, so
-nothing outlives a test that a runner kills; stop() ends the groups in the reverse order
-(processes.py).
 """
 
 import argparse
@@ -40,6 +24,7 @@ import signal
 import subprocess
 import sys
 
+from trimorra_testing import sessions
 from trimorra_testing.processes import wait_until
 from trimorra_testing.sessions import XSession
 from trimorra_testing.window_managers import WINDOW_MANAGERS
@@ -121,12 +106,14 @@ COMMAND_HELP = {
 
 
 def _parser():
-    """The command line; its description is the first paragraph above, its epilog the rest."""
+    """The command line; its description is the first paragraph above, its epilog the rest,
+    then what sessions.py says of every session and its window managers."""
     summary, usage = __doc__.split("\n\n", 1)
+    desktop = sessions.__doc__.split("\n\n", 2)[2]
     parser = argparse.ArgumentParser(
         prog="x-session",
         description=summary,
-        epilog=usage,
+        epilog=usage.rstrip() + "\n\n" + desktop,
         formatter_class=argparse.RawDescriptionHelpFormatter,
     )
     commands = parser.add_subparsers(dest="what", required=True, metavar="COMMAND")
