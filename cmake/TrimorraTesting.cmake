@@ -7,9 +7,14 @@ find_package(GTest REQUIRED)
 # gir1.2-atspi-2.0); a python3 earlier on PATH may not.
 set(TRIMORRA_E2E_PYTHON /usr/bin/python3 CACHE FILEPATH
     "Python with Pillow and the AT-SPI bindings that runs the end-to-end tests")
+# The package that the Python tests, tools and benchmarks share (testing/trimorra_testing), found
+# by name: every Python test runs with it on PYTHONPATH.
+set(TRIMORRA_PYTHONPATH ${PROJECT_SOURCE_DIR}/testing)
+set(TRIMORRA_TESTING_PYTHON ${CMAKE_COMMAND} -E env PYTHONPATH=${TRIMORRA_PYTHONPATH}
+    PYTHONDONTWRITEBYTECODE=1 ${TRIMORRA_E2E_PYTHON})
 
 # The window managers that the window-behaviour tests run under, each in a session of its own
-# (tools/x_session.py knows them; tools/install-deps installs them).
+# (trimorra_testing/window_managers.py knows them; tools/install-deps installs them).
 set(TRIMORRA_WINDOW_MANAGERS openbox xfwm4 xfwm4-compositor kwin_x11 mutter metacity fluxbox
     icewm)
 # The Wayland desktops, each a compositor whose Xwayland is the session's X server: GNOME
@@ -17,27 +22,27 @@ set(TRIMORRA_WINDOW_MANAGERS openbox xfwm4 xfwm4-compositor kwin_x11 mutter meta
 # their input reaches run under each (tests/e2e/CMakeLists.txt).
 set(TRIMORRA_WAYLAND_DESKTOPS gnome-shell mutter-wayland kwin_wayland)
 
-# The font sets that the widget tests run under (tools/font_config.py knows them;
+# The font sets that the widget tests run under (trimorra_testing/fonts.py knows them;
 # tools/install-deps installs their fonts). Each is written once, as a fonts.conf with a cache
 # of its own, into the build tree; a widget test takes the first one unless it names another.
 # The desktop set is the large one, thousands of faces, where a search for a missing face costs.
 set(TRIMORRA_FONT_SETS dejavu noto liberation cantarell desktop)
 foreach(font_set IN LISTS TRIMORRA_FONT_SETS)
     execute_process(
-        COMMAND ${TRIMORRA_E2E_PYTHON} ${PROJECT_SOURCE_DIR}/tools/font_config.py
+        COMMAND ${TRIMORRA_TESTING_PYTHON} -m trimorra_testing.fonts
             write ${font_set} ${PROJECT_BINARY_DIR}/fonts/${font_set}
         OUTPUT_VARIABLE TRIMORRA_FONTS_CONF_${font_set}
         OUTPUT_STRIP_TRAILING_WHITESPACE
         COMMAND_ERROR_IS_FATAL ANY)
     execute_process(
-        COMMAND ${TRIMORRA_E2E_PYTHON} ${PROJECT_SOURCE_DIR}/tools/font_config.py
+        COMMAND ${TRIMORRA_TESTING_PYTHON} -m trimorra_testing.fonts
             family ${font_set}
         OUTPUT_VARIABLE TRIMORRA_FONT_FAMILY_${font_set}
         OUTPUT_STRIP_TRAILING_WHITESPACE
         COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-    ${PROJECT_SOURCE_DIR}/tools/font_config.py)
+    ${TRIMORRA_PYTHONPATH}/trimorra_testing/fonts.py)
 
 # trimorra_add_gtest(NAME SOURCES file... [LIBS target...] [LABELS label...])
 function(trimorra_add_gtest name)
@@ -93,7 +98,7 @@ endfunction()
 
 # trimorra_add_e2e_test(NAME SCRIPT file [ARGS arg...] [TIMEOUT seconds]
 #                       [ENVIRONMENT VAR=value...] [LABELS label...])
-# A Python script that runs the real game in an X session of its own (tools/x_session.py),
+# A Python script that runs the real game in an X session of its own (trimorra_testing.sessions),
 # labelled e2e. Without LABELS it is also labelled no-sanitizer: the sanitizer build leaves it
 # out, since the script does not use that build's game. A test that belongs to the sanitizer
 # build names its own labels instead.
@@ -109,7 +114,7 @@ function(trimorra_add_e2e_test name)
     set_tests_properties(${name} PROPERTIES
         LABELS "e2e;${ARG_LABELS}"
         TIMEOUT ${ARG_TIMEOUT}
-        ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")
+        ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1;PYTHONPATH=${TRIMORRA_PYTHONPATH}")
     if(ARG_ENVIRONMENT)
         set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${ARG_ENVIRONMENT})
     endif()

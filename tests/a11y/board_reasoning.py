@@ -8,7 +8,8 @@ names tell it.
 
 import functools
 
-CELLS = [row + column for row in "abc" for column in "123"]
+from trimorra_testing.game_windows import CELLS
+
 CORNERS = ["a1", "c3", "a3", "c1"]
 
 # The eight lines in the order the game's outcome checks read them: rows, columns, diagonals.

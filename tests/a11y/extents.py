@@ -5,34 +5,31 @@ desktop's "Xft.dpi: 192" asks for: the board window, its cells and
 buttons, the information and help windows with their labels, texts and buttons, and the box of
 an ending with its text and its OK.
 
-At scale 1 the board's cells stand where the board's layout puts them (tests/e2e/game_windows.py)
-in the client area that the X server reports. At every scale each window's extents are its
-client area on the X server, and every object in it stands at its place at scale 1, scaled, to
-within the pixel that rounding may move it. The box alone may be wider or narrower than that: it
-is as wide as its caption needs in the window manager's title bar, which the program's scale does
-not reach.
+At scale 1 the board's cells stand where the board's layout puts them
+(trimorra_testing/game_windows.py) in the client area that the X server reports. At every
+scale each window's extents are its client area on the X server, and every object in it stands
+at its place at scale 1, scaled, to within the pixel that rounding may move it. The box alone
+may be wider or narrower than that: it is as wide as its caption needs in the window manager's
+title bar, which the program's scale does not reach.
 
 Usage: extents.py --game PATH --probe PATH [SCALE...]
 """
 
 import argparse
-import os
 import subprocess
 import sys
 
-from atspi_play import (
+from trimorra_testing.atspi import (
     Client,
-    Failure,
     check,
     marks,
     private_desktop,
     start_game,
     switch_accessibility_on,
-    wait_for,
 )
+from trimorra_testing.processes import wait_until
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from game_windows import CELL_SIZE, MAIN_SIZE, cell_origin  # noqa: E402  (the path above first)
+from trimorra_testing.game_windows import CELL_SIZE, MAIN_SIZE, cell_origin
 
 SCALES = ("1", "1.5", "2", "Xft.dpi: 192")
 DPI = "Xft.dpi: "
@@ -66,18 +63,18 @@ def tree(client, node, key=()):
 def open_everything(client, game):
     """The information and help windows shown, and a game played by presses to its ending."""
     client.find_application(game.pid)
-    frame = wait_for("the board", lambda: client.window([client.Atspi.Role.FRAME], "Trimorra"))
+    frame = wait_until(lambda: client.window([client.Atspi.Role.FRAME], "Trimorra"), "the board")
     for button, caption in (("Infos", CAPTIONS[1]), ("Aide", CAPTIONS[2])):
         client.press(client.button(frame, button))
-        wait_for(caption, lambda: client.window([client.Atspi.Role.FRAME], caption))
+        wait_until(lambda: client.window([client.Atspi.Role.FRAME], caption), caption)
     roles = [client.Atspi.Role.DIALOG, client.Atspi.Role.ALERT]
     while not client.window(roles, "Trimorra"):
         board = marks(client, frame)
         free = [cell for cell, mark in board.items() if mark == "vide"]
         client.press(client.cells(frame)[free[0]][1])
-        wait_for(
-            "the move",
+        wait_until(
             lambda: client.window(roles, "Trimorra") or marks(client, frame) != board,
+            "the move",
         )
     return frame, client.window(roles, "Trimorra")
 
@@ -203,7 +200,7 @@ def main():
                 wrong = compare(taken["1"], taken[scale], float(factor))
                 check(not wrong, f"at scale {scale}:\n  " + "\n  ".join(wrong))
                 print(f"scale {scale}: {count} objects, each where it is drawn")
-    except Failure as failure:
+    except AssertionError as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1
     return 0

@@ -14,7 +14,8 @@ Usage: late_start.py PATH_TO_TRIMORRA [CASE]
 import subprocess
 import sys
 
-from atspi_play import Client, Failure, bus_status, check, private_desktop, wait_for
+from trimorra_testing.atspi import Client, bus_status, check, private_desktop
+from trimorra_testing.processes import wait_until
 from orca_session import Orca
 
 CASES = ("bus running before the game", "bus brought up by the screen reader")
@@ -40,12 +41,14 @@ def late_start(case, program):
         orca = Orca(processes, env, logs)
         client = Client()
         client.find_application(game.pid)
-        frame = wait_for("the board", lambda: client.window([client.Atspi.Role.FRAME], "Trimorra"))
+        frame = wait_until(
+            lambda: client.window([client.Atspi.Role.FRAME], "Trimorra"), "the board"
+        )
         # The information window and back: Orca reads the board window as it comes back. It may
         # have read it as it started, the board being the active window then: the whole
         # description is heard once since Orca's start, either way.
         client.press(client.button(frame, "Infos"))
-        about = wait_for("Infos", lambda: client.window([client.Atspi.Role.FRAME], "Infos"))
+        about = wait_until(lambda: client.window([client.Atspi.Role.FRAME], "Infos"), "Infos")
         mark = orca.speech.mark()
         client.press(client.button(about, "ok"))
         orca.speech.wait(
@@ -63,7 +66,7 @@ def main():
         try:
             late_start(sys.argv[2], sys.argv[1])
             return 0
-        except Failure as failure:
+        except AssertionError as failure:
             print(f"FAIL: {sys.argv[2]}: {failure}", file=sys.stderr)
             return 1
     if len(sys.argv) != 2:

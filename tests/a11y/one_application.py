@@ -15,7 +15,8 @@ import os
 import sys
 import time
 
-from atspi_play import Client, Failure, check, private_desktop, switch_accessibility_on, wait_for
+from trimorra_testing.atspi import Client, check, private_desktop, switch_accessibility_on
+from trimorra_testing.processes import wait_until
 
 DESKTOPS = (("GNOME", {"XDG_CURRENT_DESKTOP": "GNOME"}), ("gtk3", {"QT_QPA_PLATFORMTHEME": "gtk3"}))
 THEME = "/usr/lib/x86_64-linux-gnu/qt6/plugins/platformthemes/libqgtk3.so"  # qt6-gtk-platformtheme
@@ -48,16 +49,16 @@ def main():
                 game = processes.start(
                     [sys.argv[1]], env=dict(env, QT_QPA_PLATFORM="xcb", **variables)
                 )
-                wait_for(
-                    "the game's board on the AT-SPI desktop",
+                wait_until(
                     lambda: any(windows for _, windows in applications_of(client, game.pid)),
+                    "the game's board on the AT-SPI desktop",
                 )
                 time.sleep(SETTLE_SECONDS)
                 found = applications_of(client, game.pid)
                 check(len(found) == 1, f"{name}: the game's process has applications {found}")
                 print(f"{name}: one application, {found[0][0]!r} with {found[0][1]} window(s)")
                 processes.end(game)
-    except Failure as failure:
+    except AssertionError as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1
     return 0

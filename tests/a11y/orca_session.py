@@ -22,108 +22,15 @@ test's demand, for the next command; Orca's own code runs all the same:
 import os
 import subprocess
 
-from atspi_play import switch_accessibility_on, wait_for
-
-HOLD_SECONDS = 0.3  # a button held as a hand holds it; the registry polls the pointer
-STALL_SECONDS = (
-    0.8  # libatspi's wait for a key listener, before each of a stalled command's repeats
-)
-BOX_SECONDS = 5.0  # how long a slow hand waits for the box
+from trimorra_testing.atspi import switch_accessibility_on
+from trimorra_testing.processes import wait_until
 
 # Orca as its launcher /usr/bin/orca starts it, less the launcher's one-per-user rule: the
 # launcher refuses to start beside any other Orca of the same user, whatever its session, and its
 # --replace kills them all, the developer's own screen reader included. This one runs on the
-# private session only, with its settings (the defaults: speech on) in the private home.
-ORCA = """
-import os, sys, time
-import pyatspi
-from orca import debug, eventsynthesizer, orca
-
-prefs, hands_file, done_file, log = sys.argv[1:5]
-if log:
-    debug.debugLevel = debug.LEVEL_ALL
-    debug.eventDebugLevel = debug.LEVEL_OFF
-    debug.debugFile = open(log, "w", buffering=1)
-
-def hands():
-    try:
-        with open(hands_file) as f:
-            return f.read().strip()
-    except FileNotFoundError:
-        return ""
-
-read_pointer = eventsynthesizer._getMouseCoordinates
-send = pyatspi.Registry.generateMouseEvent
-press_action = eventsynthesizer.pressActionOn
-before = []
-acts = []  # what the running click command has done: "click", "press"
-
-def lagging_read():
-    # Orca reads the pointer before and after each event it makes. Racing the window system, the
-    # second read finds it where the first did.
-    position = read_pointer()
-    if hands() not in ("race", "stall"):
-        return position
-    if not before:
-        before.append(position)
-        return position
-    return before.pop()
-
-def box_is_up():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is None:
-            continue
-        app.clearCache()
-        for window in app:
-            if window is not None and window.getRole() == pyatspi.ROLE_ALERT \\
-                    and window.getState().contains(pyatspi.STATE_ACTIVE):
-                return True
-    return False
-
-def held_send(x, y, name):
-    if name.endswith("c"):
-        if hands() == "stall" and "click" in acts:
-            time.sleep({stall})
-        acts.append("click")
-    if hands() != "slow" or not name.endswith("c"):
-        return send(x, y, name)
-    send(x, y, name[:-1] + "p")
-    time.sleep({hold})
-    send(-1, -1, name[:-1] + "r")
-    deadline = time.monotonic() + {box}
-    while not box_is_up() and time.monotonic() < deadline:
-        time.sleep(0.02)
-
-def counted_press(obj):
-    if hands() == "stall":
-        time.sleep({stall})
-    acts.append("press")
-    return press_action(obj)
-
-eventsynthesizer._getMouseCoordinates = lagging_read
-pyatspi.Registry.generateMouseEvent = held_send
-eventsynthesizer.pressActionOn = counted_press
-
-# Each click command, once Orca is through with it, leaves a line in a file with what it did:
-# the test releases the key only then.
-from orca.scripts import default
-click_command = default.Script.leftClickReviewItem
-def told_click_command(script, inputEvent=None):
-    try:
-        return click_command(script, inputEvent)
-    finally:
-        with open(done_file, "a") as f:
-            f.write(" ".join(acts) + "\\n")
-        acts.clear()
-default.Script.leftClickReviewItem = told_click_command
-
-settings = orca.getSettingsManager()
-settings.activate(prefs, {{"enableBraille": False}})
-sys.path.insert(0, settings.getPrefsDir())
-sys.exit(orca.main())
-""".format(
-    hold=HOLD_SECONDS, box=BOX_SECONDS, stall=STALL_SECONDS
-)
+# private session only, with its settings (the defaults: speech on) in the private home, and
+# the hands above (orca_hands.py, beside this file).
+ORCA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_hands.py")
 
 # The one voice of the capture module. Each message goes to the file whole, on one line: the
 # delimiter that would cut it into sentences is one that no text of the game holds.
@@ -169,7 +76,7 @@ class Speech:
 
     def wait(self, what, mark, probe, seconds=60.0):
         """Waits until `probe` accepts the messages said since `mark`; returns its answer."""
-        return wait_for(what, lambda: probe(self.since(mark)), seconds=seconds)
+        return wait_until(lambda: probe(self.since(mark)), what, deadline=seconds)
 
 
 class Orca:
@@ -207,7 +114,6 @@ class Orca:
             processes.start(
                 [
                     "/usr/bin/python3",
-                    "-c",
                     ORCA,
                     os.path.join(home, "orca"),
                     self.hands_file,
@@ -269,7 +175,7 @@ class Orca:
         done = len(self.clicks_done())
         subprocess.run(["xdotool", "keydown", "KP_Divide"], env=self.env, check=True)
         try:
-            wait_for("Orca's click command", lambda: len(self.clicks_done()) > done)
+            wait_until(lambda: len(self.clicks_done()) > done, "Orca's click command")
         finally:
             subprocess.run(["xdotool", "keyup", "KP_Divide"], env=self.env, check=True)
         return mark, self.clicks_done()[done]

@@ -24,7 +24,8 @@ import subprocess
 import sys
 import time
 
-from atspi_play import Burst, Client, Failure, check, marks, private_desktop, start_game, wait_for
+from trimorra_testing.atspi import Burst, Client, Failure, check, marks, private_desktop, start_game
+from trimorra_testing.processes import wait_until
 from board_reasoning import (
     CORNERS,
     OUTCOMES,
@@ -121,7 +122,7 @@ class Player:
                 return now
             return before[cell] == "O" and self.heard(mark, refusal) and before
 
-        result = wait_for(f"the command on {cell} ({hands}) to be told", outcome)
+        result = wait_until(outcome, f"the command on {cell} ({hands}) to be told")
         if not isinstance(result, dict):
             return self.ending(cell, before, mark, hands, result)
         self.check_one_turn(cell, before, result)
@@ -166,11 +167,11 @@ class Player:
             lambda said: NEW_GAME in said and SHORT_INTRODUCTION in said,
         )
         self.notices.append(NEW_GAME)
-        self.board = wait_for(
-            "an empty board",
+        self.board = wait_until(
             lambda: (lambda m: m if set(m.values()) == {"vide"} else None)(
                 marks(self.client, self.frame)
             ),
+            "an empty board",
         )
         return outcome
 
@@ -257,9 +258,9 @@ def read_information(player):
     )
     for sentence in ABOUT_SENTENCES:
         check(sentence in said[0], f"the information is read as {said}, without {sentence!r}")
-    about = wait_for(
-        'the window "Infos"',
+    about = wait_until(
         lambda: player.client.window([player.client.Atspi.Role.FRAME], "Infos"),
+        'the window "Infos"',
     )
     mark = player.speech.mark()
     player.client.press(player.client.button(about, "ok"))
@@ -282,8 +283,8 @@ def check_review_words(description):
 
 def play(client, game, orca, quote):
     client.find_application(game.pid)
-    frame = wait_for(
-        'the frame "Trimorra"', lambda: client.window([client.Atspi.Role.FRAME], "Trimorra")
+    frame = wait_until(
+        lambda: client.window([client.Atspi.Role.FRAME], "Trimorra"), 'the frame "Trimorra"'
     )
     orca.speech.wait("Orca to present the game", 0, lambda said: "Quitter push button." in said)
     player = Player(client, orca, frame, Burst(game.pid))
@@ -368,7 +369,7 @@ def main():
             play(Client(), start_game(processes, env, args[0]), orca, quote)
             print("played every ending with Orca listening")
             return 0
-        except Failure as failure:
+        except AssertionError as failure:
             report(failure, orca, logs)
             return 1
 

@@ -17,18 +17,17 @@ Usage: pointer_play.py --game PATH --assets DIR --probe PATH [MODE...]
 """
 
 import argparse
-import os
 import subprocess
 import sys
 import tempfile
 import time
 
-from atspi_play import Client, Failure, bus_status, check, private_desktop, wait_for
+from trimorra_testing.atspi import Client, bus_status, check, private_desktop
+from trimorra_testing.processes import wait_until
 from orca_session import Orca
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from board_reading import BoardPictures  # noqa: E402  (the path above first)
-from game_windows import PICTURE_SIZE, X_SHIFT, cell_centre, cell_origin  # noqa: E402
+from trimorra_testing.board_reading import BoardPictures
+from trimorra_testing.game_windows import PICTURE_SIZE, X_SHIFT, cell_centre, cell_origin
 
 MODES = ("off", "IsEnabled", "ScreenReaderEnabled", "Orca")
 INTERVALS = (0.3, 1.0, 4.0)  # seconds from the move to the pass
@@ -62,8 +61,8 @@ class Desktop:
             self.processes.end(self.game)
         env = {k: v for k, v in self.env.items() if not k.startswith("QT_LINUX_ACCESS")}
         self.game = self.processes.start([self.args.game], env=dict(env, QT_QPA_PLATFORM="xcb"))
-        self.window = wait_for("the board window", self.board_window)
-        wait_for("an empty board", lambda: self.board() == ".../.../...")
+        self.window = wait_until(self.board_window, "the board window")
+        wait_until(lambda: self.board() == ".../.../...", "an empty board")
 
     def board_window(self):
         for line in self.run(self.args.probe, "windows").splitlines():
@@ -103,12 +102,12 @@ def mouse_passes(desktop, mode):
         desktop.click(x_centre(PASS))
         case = f"{mode}: a mouse pass {late:.2f} s after the move"
         try:
-            board = wait_for(
-                "the two answers",
+            board = wait_until(
                 lambda: (lambda b: b if b.count("O") >= 2 else None)(desktop.board()),
-                seconds=ANSWER_SECONDS,
+                "the two answers",
+                deadline=ANSWER_SECONDS,
             )
-        except Failure:
+        except AssertionError:
             FAILED.append(f"{case} does nothing: {desktop.board()}")
             continue
         marks = board.replace("/", "")
@@ -145,12 +144,12 @@ class RegistryHands:
 
 def orca_repeats(desktop, client):
     """The race and the stall, a deliberate second command, and a refusal said each time."""
-    from atspi_play import marks
+    from trimorra_testing.atspi import marks
 
     desktop.start_game()
     client.find_application(desktop.game.pid)
-    frame = wait_for(
-        'the frame "Trimorra"', lambda: client.window([client.Atspi.Role.FRAME], "Trimorra")
+    frame = wait_until(
+        lambda: client.window([client.Atspi.Role.FRAME], "Trimorra"), 'the frame "Trimorra"'
     )
     hands = RegistryHands(client, frame)
     results = []
@@ -161,7 +160,7 @@ def orca_repeats(desktop, client):
             told = client.notifications[heard:]
             return list(board.values()).count("O") == o_count and len(told) >= 1 and (board, told)
 
-        board, told = wait_for(what, probe, seconds=ANSWER_SECONDS, pump=client.pump)
+        board, told = wait_until(probe, what, deadline=ANSWER_SECONDS, pump=client.pump)
         time.sleep(2 * STALL_SECONDS + 0.5)  # anything more the command did has come by now
         client.pump()
         told = client.notifications[heard:]
@@ -175,7 +174,7 @@ def orca_repeats(desktop, client):
         hands.command(cell, spread)
         try:
             _, told = settled(name, noughts, heard)
-        except Failure as failure:
+        except AssertionError as failure:
             FAILED.append(f"{name} on {cell}: {failure}")
             told = None
         else:
@@ -187,8 +186,8 @@ def orca_repeats(desktop, client):
     command("a deliberate pass 1 s later, raced", "b2", 0.0, 2)
     desktop.start_game()
     client.find_application(desktop.game.pid)
-    frame = hands.frame = wait_for(
-        'the frame "Trimorra"', lambda: client.window([client.Atspi.Role.FRAME], "Trimorra")
+    frame = hands.frame = wait_until(
+        lambda: client.window([client.Atspi.Role.FRAME], "Trimorra"), 'the frame "Trimorra"'
     )
     command("the stall, over 1.6 s", "b2", STALL_SECONDS, 1)
     computer = next(cell for cell, mark in marks(client, frame).items() if mark == "O")
@@ -218,7 +217,7 @@ def main():
                     enter_mode(mode, processes, env, home)
                     results = mouse_passes(desktop, mode)
                 print("\n".join(results), flush=True)
-    except Failure as failure:
+    except AssertionError as failure:
         FAILED.append(str(failure))
     if FAILED:
         print("FAIL:\n  " + "\n  ".join(FAILED), file=sys.stderr)

@@ -1,8 +1,9 @@
 """Playing the board until the game ends, for the tests that look at the ending box: by
 clicks, or through AT-SPI where the pointer cannot reach the game."""
 
-from game_windows import CELLS, cell_centre
-from game_session import MAIN_TITLE, wait_until
+from trimorra_testing.game_windows import CELLS, cell_centre
+from trimorra_testing.game_session import MAIN_TITLE
+from trimorra_testing.processes import wait_until
 
 
 def announcement(test):

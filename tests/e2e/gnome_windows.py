@@ -1,19 +1,15 @@
 """The windows as gnome-shell itself has them, native Wayland ones included, which no X client
-can see: the session's shell runs the tests' extension (tools/gnome_shell_windows.py), which
-answers on the session's bus with each window's caption, frame and what mutter offers the
-player for it."""
+can see: the session's shell runs the tests' extension (trimorra_testing.gnome_shell_windows),
+which answers on the session's bus with each window's caption, frame and what mutter offers
+the player for it."""
 
 import json
-import os
-import sys
 
 from gi.repository import GLib
 
-from game_session import wait_until
 from kwin_windows import KWinWindow
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-import gnome_shell_windows  # noqa: E402
+from trimorra_testing import gnome_shell_windows
+from trimorra_testing.processes import wait_until
 
 
 class GnomeWindows:

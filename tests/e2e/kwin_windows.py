@@ -6,7 +6,7 @@ import json
 import os
 from dataclasses import dataclass
 
-from game_session import wait_until
+from trimorra_testing.processes import wait_until
 
 SCRIPT = """const windows = workspace.clientList();
 for (let i = 0; i < windows.length; ++i) {
@@ -42,10 +42,6 @@ class KWinWindow:
     resizeable: bool
     caption: str
     minimized: bool = False  # told by the shell only
-
-    @property
-    def centre(self):
-        return (self.x + self.width / 2, self.y + self.height / 2)
 
 
 class KWinWindows:

@@ -5,9 +5,10 @@ import subprocess
 import time
 from dataclasses import dataclass, field
 
-from board_reading import BoardPictures
-from game_windows import MAIN_SIZE, SECONDARIES
-from game_session import DEADLINE, MAIN_TITLE, Tools, wait_until
+from trimorra_testing.board_reading import BoardPictures
+from trimorra_testing.game_windows import MAIN_SIZE, SECONDARIES
+from trimorra_testing.game_session import DEADLINE, MAIN_TITLE, Tools
+from trimorra_testing.processes import wait_until
 
 EMPTY_BOARD = ".../.../..."
 # The sanitizer build takes its time over a first showing of a window, the more so with every

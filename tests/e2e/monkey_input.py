@@ -7,7 +7,7 @@ rightly open the next game).
 
 from dataclasses import dataclass
 
-from game_windows import CELLS, QUIT_BUTTON, SECONDARIES, cell_centre
+from trimorra_testing.game_windows import CELLS, QUIT_BUTTON, SECONDARIES, cell_centre
 
 SCREEN = (1024, 768)
 AROUND = 30  # px around a client area that clicks may also land on

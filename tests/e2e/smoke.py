@@ -1,4 +1,4 @@
-"""An installed game, played once as a player would, in an X session of tools/x_session.py
+"""An installed game, played once as a player would, in an X session of trimorra_testing.sessions
 under openbox: the board opens, its window's class is the one the desktop entry names (the
 way a desktop without the program's app id ties an X11 window to its entry), a click on b2
 puts the X there and the computer answers with an O, and the quit button ends the game with
@@ -17,11 +17,11 @@ import unittest
 
 from PIL import ImageGrab
 
-from board_reading import BoardPictures
-from game_windows import CELLS, QUIT_BUTTON, cell_centre
+from trimorra_testing.board_reading import BoardPictures
+from trimorra_testing.game_windows import CELLS, QUIT_BUTTON, cell_centre
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from x_session import XSession, wait_until  # noqa: E402  (the path above first)
+from trimorra_testing.processes import wait_until
+from trimorra_testing.sessions import XSession
 
 SOURCE_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 ASSETS = os.path.join(SOURCE_DIR, "assets")

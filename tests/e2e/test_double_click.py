@@ -5,12 +5,12 @@ does a quick single click on a cell away from OK, within the interval.
 
 Written once, run under each window manager the test list names."""
 
-import sys
 import time
 
-import game_session
-from game_windows import CELLS, cell_centre, cell_index
-from game_session import MAIN_TITLE, GameTestCase, Tools, Window, wait_until
+from trimorra_testing import game_session
+from trimorra_testing.game_windows import CELLS, cell_centre, cell_index
+from trimorra_testing.game_session import MAIN_TITLE, GameTestCase, Window, measured
+from trimorra_testing.processes import wait_until
 
 # Qt's double-click interval when the desktop sets none, as under openbox here.
 DOUBLE_CLICK_SECONDS = 0.4
@@ -18,11 +18,6 @@ DOUBLE_CLICK_SECONDS = 0.4
 OK_FROM_BOTTOM_RIGHT = (40, 22)
 # A move far beyond the double-click distance from OK, which lies near the board's middle.
 QUICK_MOVE = "a1"
-
-
-def measured(what, value):
-    """The figure a test read, on the test's output whether it passes or not."""
-    print(f"  [{Tools.wm}] {what}: {value}", file=sys.stderr)
 
 
 class DoubleClickOnOkTest(GameTestCase):

@@ -1,9 +1,15 @@
 """The main window of the real game under openbox: its title, where it stands, its fixed size,
 a click on the board, and the quit button."""
 
-import game_session
-from game_windows import MAIN_GEOMETRY, MAIN_SIZE, QUIT_BUTTON, cell_centre, cell_index
-from game_session import MAIN_TITLE, GameTestCase
+from trimorra_testing import game_session
+from trimorra_testing.game_windows import (
+    MAIN_GEOMETRY,
+    MAIN_SIZE,
+    QUIT_BUTTON,
+    cell_centre,
+    cell_index,
+)
+from trimorra_testing.game_session import MAIN_TITLE, GameTestCase
 
 EMPTY_BOARD = ".../.../..."
 

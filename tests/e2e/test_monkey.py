@@ -21,11 +21,11 @@ import sys
 import time
 import unittest
 
-import game_session
-from game_windows import CELL_SIZE, SECONDARIES, cell_origin
+from trimorra_testing import game_session
+from trimorra_testing.game_windows import CELL_SIZE, SECONDARIES, cell_origin
 from monkey_checks import EMPTY_BOARD, BoardReader, Finding, check_exit, ping, settled_look
 from monkey_input import Hands, Sent, ok_of, secondary_named
-from game_session import DEADLINE, MAIN_TITLE, GameSession, Tools
+from trimorra_testing.game_session import DEADLINE, MAIN_TITLE, GameSession, Tools
 
 SECONDS = float(os.environ.get("TRIMORRA_MONKEY_SECONDS", "60"))
 SEED = int(os.environ.get("TRIMORRA_MONKEY_SEED") or random.SystemRandom().randrange(10**9))

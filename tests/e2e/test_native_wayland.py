@@ -9,18 +9,24 @@ buttons' and cells' AT-SPI actions, and the compositor tells where its windows s
 by a script, the shell by the tests' extension."""
 
 import os
-import sys
 import unittest
 
 from gi.repository import GLib
 
-import game_session
+from trimorra_testing import atspi, game_session
 from endings import press_until_announced
-from game_session import GAME_TITLES, MAIN_TITLE, GameSession, Tools, wait_until
+from trimorra_testing.game_session import (
+    GAME_TITLES,
+    MAIN_TITLE,
+    GameSession,
+    Tools,
+    centre,
+    measured,
+)
+from trimorra_testing.processes import wait_until
 from gnome_windows import GnomeWindows
 from kwin_windows import KWinWindows
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
 ENDINGS = 3  # each with its box
 # The compositor centres the box itself, with a rounding of its own: KWin on frames whose
 # centres may differ by half a pixel, (1.5, 0.5) for a box 198 px wide on the board's 327;
@@ -31,10 +37,6 @@ MOVED_TO = (120, 90)  # where the player puts the board's frame
 WINDOWS = {"kwin_wayland": KWinWindows, "gnome-shell": GnomeWindows}  # who tells the places
 
 
-def measured(what, value):
-    print(f"  [{Tools.wm} native] {what}: {value}", file=sys.stderr)
-
-
 class NativeWaylandTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -42,11 +44,8 @@ class NativeWaylandTest(unittest.TestCase):
         os.environ.update(
             DBUS_SESSION_BUS_ADDRESS=cls.session.bus_address, DISPLAY=cls.session.display
         )
-        import atspi_play
-
-        cls.atspi = atspi_play
-        atspi_play.switch_accessibility_on()
-        cls.client = atspi_play.Client()
+        atspi.switch_accessibility_on()
+        cls.client = atspi.Client()
         cls.compositor = WINDOWS[Tools.wm](cls.session)
 
     @classmethod
@@ -58,9 +57,9 @@ class NativeWaylandTest(unittest.TestCase):
         self.game = self.session.spawn([Tools.game], env=env, log_name="game-native")
         self.addCleanup(self.session.end, self.game)
         self.client.find_application(self.game.pid)
-        self.frame = self.atspi.wait_for(
-            "the board's frame",
+        self.frame = wait_until(
             lambda: self.client.window([self.client.Atspi.Role.FRAME], MAIN_TITLE),
+            "the board's frame",
         )
 
     def windows(self, count):
@@ -78,7 +77,7 @@ class NativeWaylandTest(unittest.TestCase):
 
     def play_until_announced(self):
         press_until_announced(self.client, self.frame, self.box_up)
-        return self.atspi.wait_for("the box", self.box_up)
+        return wait_until(self.box_up, "the box")
 
     def test_the_ending_box_opens_centred_on_the_board(self):
         # KWin opens the board centred on the screen, as it would a box of its own, and so may
@@ -92,12 +91,12 @@ class NativeWaylandTest(unittest.TestCase):
         for _ in range(ENDINGS):
             box = self.play_until_announced()
             board, shown = sorted(self.windows(2), key=lambda w: -w.height)
-            offset = (shown.centre[0] - board.centre[0], shown.centre[1] - board.centre[1])
-            measured("box frame centre minus board frame centre", offset)
-            measured("box caption", repr(shown.caption))
+            offset = (centre(shown)[0] - centre(board)[0], centre(shown)[1] - centre(board)[1])
+            measured("box frame centre minus board frame centre", offset, "native")
+            measured("box caption", repr(shown.caption), "native")
             self.assertLessEqual(abs(offset[0]), CENTRED[Tools.wm][0], (shown, board))
             self.assertLessEqual(abs(offset[1]), CENTRED[Tools.wm][1], (shown, board))
-            self.client.press(self.atspi.wait_for("its OK", lambda: self.client.button(box, "OK")))
+            self.client.press(wait_until(lambda: self.client.button(box, "OK"), "its OK"))
             wait_until(lambda: not self.box_up(), "the box gone")
 
     def test_no_window_is_offered_maximising_or_resizing(self):
@@ -107,6 +106,7 @@ class NativeWaylandTest(unittest.TestCase):
             measured(
                 f"{window.caption} maximise, minimise, resize offered",
                 (window.maximizable, window.minimizable, window.resizeable),
+                "native",
             )
             self.assertFalse(window.maximizable, window)
             self.assertFalse(window.resizeable, window)
@@ -124,7 +124,7 @@ class NativeWaylandTest(unittest.TestCase):
             self.client.press(self.client.button(self.frame, button))
             self.windowed(caption, lambda w: not w.minimized, "back")
             front = wait_until(lambda: self.compositor(self.game.pid)[-1], "the window in front")
-            measured(f"{caption} back by its button, in front", front.caption == caption)
+            measured(f"{caption} back by its button, in front", front.caption == caption, "native")
             self.assertEqual(front.caption, caption)
 
     def windowed(self, caption, holds, what):

@@ -9,8 +9,10 @@ import signal
 import subprocess
 import unittest
 
-import game_session
-from game_session import FOREIGN_VARIABLES, MAIN_TITLE, GameSession, Tools, die_with_parent
+from trimorra_testing import game_session
+from trimorra_testing.game_session import MAIN_TITLE, GameSession, Tools
+from trimorra_testing.sessions import FOREIGN_VARIABLES
+from trimorra_testing.processes import die_with_parent
 
 
 def unused_display():

@@ -1,9 +1,10 @@
 """The game's end with the help window about: the quit button and the main window's close box
 end the process with status 0, and no window of it stays on the screen."""
 
-import game_session
-from game_windows import HELP, QUIT_BUTTON
-from game_session import GameTestCase, wait_until
+from trimorra_testing import game_session
+from trimorra_testing.game_windows import HELP, QUIT_BUTTON
+from trimorra_testing.game_session import GameTestCase
+from trimorra_testing.processes import wait_until
 
 # name, how the player ends the game, the help window at that moment
 ENDINGS = (

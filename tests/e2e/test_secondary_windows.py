@@ -2,9 +2,10 @@
 shown again, and a board that stays playable. Their taskbar entries are in
 test_window_behaviour.py, which runs under every window manager."""
 
-import game_session
-from game_windows import HELP, INFORMATION, SECONDARIES, cell_centre, cell_index
-from game_session import GameTestCase, wait_until
+from trimorra_testing import game_session
+from trimorra_testing.game_windows import HELP, INFORMATION, SECONDARIES, cell_centre, cell_index
+from trimorra_testing.game_session import GameTestCase
+from trimorra_testing.processes import wait_until
 
 
 class SecondaryWindowsTest(GameTestCase):

@@ -10,12 +10,12 @@ import os
 import sys
 import time
 
-import game_session
+from trimorra_testing import atspi, game_session
 from endings import free_cells, press_until_announced
-from game_windows import SECONDARIES
-from game_session import MAIN_TITLE, GameTestCase, wait_until
+from trimorra_testing.game_windows import SECONDARIES
+from trimorra_testing.game_session import MAIN_TITLE, GameTestCase, centre
+from trimorra_testing.processes import wait_until
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
 SHOWINGS = 3
 # weston puts its visible frame's corner where a window asks to be: the client area lies its
 # border and title bar (6 and 27 px) right of and below the asked place.
@@ -28,10 +28,6 @@ ENDINGS = 5  # endings played, each with its box
 SETTLE = 0.3  # seconds a window must stand still to count as placed
 
 
-def centre(window):
-    return (window.x + window.width / 2, window.y + window.height / 2)
-
-
 class WestonPlacesTest(GameTestCase):
     @classmethod
     def setUpClass(cls):
@@ -41,18 +37,15 @@ class WestonPlacesTest(GameTestCase):
         os.environ.update(
             DBUS_SESSION_BUS_ADDRESS=cls.session.bus_address, DISPLAY=cls.session.display
         )
-        import atspi_play
-
-        cls.atspi = atspi_play
-        atspi_play.switch_accessibility_on()
-        cls.client = atspi_play.Client()
+        atspi.switch_accessibility_on()
+        cls.client = atspi.Client()
 
     def setUp(self):
         super().setUp()
         self.client.find_application(self.game.process.pid)
-        self.frame = self.atspi.wait_for(
-            "the board's frame",
+        self.frame = wait_until(
             lambda: self.client.window([self.client.Atspi.Role.FRAME], MAIN_TITLE),
+            "the board's frame",
         )
 
     def placed(self, title):
@@ -71,11 +64,11 @@ class WestonPlacesTest(GameTestCase):
         return self.placed(secondary.title)
 
     def hide(self, secondary):
-        shown = self.atspi.wait_for(
-            secondary.title,
+        shown = wait_until(
             lambda: self.client.window([self.client.Atspi.Role.FRAME], secondary.title),
+            secondary.title,
         )
-        self.client.press(self.atspi.wait_for("its ok", lambda: self.client.button(shown, "ok")))
+        self.client.press(wait_until(lambda: self.client.button(shown, "ok"), "its ok"))
         wait_until(lambda: not self.game.windows(secondary.title), "the window hidden")
 
     def test_each_window_comes_back_at_the_same_place(self):
@@ -113,8 +106,8 @@ class WestonPlacesTest(GameTestCase):
 
     def dismiss(self):
         roles = [self.client.Atspi.Role.DIALOG, self.client.Atspi.Role.ALERT]
-        box = self.atspi.wait_for("the box", lambda: self.client.window(roles, MAIN_TITLE))
-        self.client.press(self.atspi.wait_for("its OK", lambda: self.client.button(box, "OK")))
+        box = wait_until(lambda: self.client.window(roles, MAIN_TITLE), "the box")
+        self.client.press(wait_until(lambda: self.client.button(box, "OK"), "its OK"))
         wait_until(lambda: not self.announcement(), "the box gone")
         wait_until(lambda: len(free_cells(self.client, self.frame)) == 9, "an empty board")
 

@@ -6,13 +6,20 @@ the screen.
 
 Written once, run under each window manager the test list names."""
 
-import sys
 import time
 
-import game_session
+from trimorra_testing import game_session
 from endings import announcement, play_until_announced
-from game_session import DRAG_ANSWER, MAIN_TITLE, GameTestCase, Tools, wait_until
-from game_windows import INFORMATION, MAIN_GEOMETRY, SECONDARIES
+from trimorra_testing.game_session import (
+    DRAG_ANSWER,
+    MAIN_TITLE,
+    GameTestCase,
+    Tools,
+    centre,
+    measured,
+)
+from trimorra_testing.processes import wait_until
+from trimorra_testing.game_windows import INFORMATION, MAIN_GEOMETRY, SECONDARIES
 
 SKIP_TASKBAR = "_NET_WM_STATE_SKIP_TASKBAR"
 HIDDEN = "_NET_WM_STATE_HIDDEN"
@@ -29,15 +36,6 @@ DRAG = (-60, 40)
 BOX_PLACED_BY_THE_MANAGER = {"kwin_x11"}
 ENDINGS = 5  # each with its box
 SETTLE = 0.2  # seconds a moved window must stand still to count as put down
-
-
-def centre(window):
-    return (window.x + window.width / 2, window.y + window.height / 2)
-
-
-def measured(what, value):
-    """The figure a test read, on the test's output whether it passes or not."""
-    print(f"  [{Tools.wm}] {what}: {value}", file=sys.stderr)
 
 
 class WindowBehaviourTest(GameTestCase):
@@ -90,19 +88,13 @@ class WindowBehaviourTest(GameTestCase):
         """Clicks the board's background as the player does, without asking the window manager
         to raise it first, until the board lies over `window`. mutter on a busy machine may let
         such a click pass, as it may a drag; the click is given again, until the deadline."""
-        end = time.monotonic() + game_session.DEADLINE
-        while True:
-            self.session.click(self.main, *BOARD_BACKGROUND, front=False)
-            try:
-                wait_until(
-                    lambda: self.above(self.main, window),
-                    "the board in front",
-                    game_session.DRAG_ANSWER,
-                )
-                return
-            except AssertionError:
-                if time.monotonic() > end:
-                    raise
+        wait_until(
+            lambda: self.above(self.main, window),
+            "the board in front",
+            game_session.DEADLINE,
+            act=lambda: self.session.click(self.main, *BOARD_BACKGROUND, front=False),
+            answer=game_session.DRAG_ANSWER,
+        )
 
     def test_infos_pressed_while_shown_leaves_the_window_where_it_is_in_front(self):
         # The player moves the window, goes back to the board and presses Infos again: the one
@@ -305,7 +297,11 @@ class WindowBehaviourTest(GameTestCase):
             measured("ending box minimised", "not minimised")
             return
         try:
-            wait_until(lambda: self.is_minimised(self.main), "the board minimised too")
+            wait_until(
+                lambda: self.is_minimised(self.main),
+                "the board minimised too",
+                game_session.DEADLINE,
+            )
         except AssertionError:
             measured("ending box minimised", "alone" + ("" if offered else ", not offered"))
             if offered:

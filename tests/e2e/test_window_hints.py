@@ -5,14 +5,14 @@ box that belongs to the board and so has no taskbar entry of its own.
 
 Written once, run under each window manager the test list names."""
 
-import sys
 import time
 
-import game_session
+from trimorra_testing import game_session
 import title_bars
 from endings import announcement, play_until_announced
-from game_windows import SECONDARIES
-from game_session import DRAG_ANSWER, GameTestCase, Tools, wait_until
+from trimorra_testing.game_windows import SECONDARIES
+from trimorra_testing.game_session import DRAG_ANSWER, GameTestCase, Tools, measured
+from trimorra_testing.processes import wait_until
 
 # The Motif hints' words: which words count, the functions, the decorations.
 HINTS_FUNCTIONS, HINTS_DECORATIONS = 0x1, 0x2
@@ -45,11 +45,6 @@ LISTED_REGARDLESS = {
 SKIP_TASKBAR = "_NET_WM_STATE_SKIP_TASKBAR"
 ENDINGS = 4  # at most, for boxes of two widths
 SETTLE = 0.3  # seconds a window must stand still to count as placed
-
-
-def measured(what, value):
-    """The figure a test read, on the test's output whether it passes or not."""
-    print(f"  [{Tools.wm}] {what}: {value}", file=sys.stderr)
 
 
 class WindowHintsTest(GameTestCase):

@@ -1,19 +1,18 @@
-"""tools/x_session.py as shell scripts use it: `run` hands on the command's status inside a
-managed display, clears the variables that would lead a program elsewhere, gives it a desktop
-of the session's own (bus, runtime folder, locale, fonts), `start` leaves a session behind
-that `stop` ends completely and hands the shell only what reaches it, and `--help` tells all
-of it."""
+"""tools/x-session (trimorra_testing.sessions) as shell scripts use it: `run` hands on the
+command's status inside a managed display, clears the variables that would lead a program
+elsewhere, gives it a desktop of the session's own (bus, runtime folder, locale, fonts),
+`start` leaves a session behind that `stop` ends completely and hands the shell only what
+reaches it (and, asked, a compositor's socket), and `--help` tells all of it."""
 
 import os
+import stat
 import subprocess
-import sys
 import unittest
 
-TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools")
-sys.path.insert(0, TOOLS)
-from x_session import FOREIGN_VARIABLES, wait_until  # noqa: E402  (the path above first)
+from trimorra_testing.processes import wait_until
+from trimorra_testing.sessions import FOREIGN_VARIABLES
 
-COMMAND = os.path.join(TOOLS, "x_session.py")
+COMMAND = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "x-session")
 # What a user's desktop may leave in the environment, each to be cleared.
 LEFT_BY_A_DESKTOP = {
     "WAYLAND_DISPLAY": "wayland-9",
@@ -45,11 +44,11 @@ echo "locale=$LANG"
 def x_session(*args, env=None):
     # Python's development mode reports every file or pipe the tool leaves open.
     return subprocess.run(
-        [sys.executable, "-X", "dev", COMMAND, *args],
+        [COMMAND, *args],
         capture_output=True,
         text=True,
         timeout=120,
-        env=env,
+        env=dict(os.environ if env is None else env, PYTHONDEVMODE="1"),
     )
 
 
@@ -124,20 +123,20 @@ class XSessionCommandTest(unittest.TestCase):
         # must not take programs away from it.
         script = """
             home=$HOME
-            eval "$("$0" "$1" start)" || exit 2
+            eval "$("$0" start)" || exit 2
             # A failed check leaves no session behind.
-            trap '"$0" "$1" stop "$X_SESSION_PID" >/dev/null 2>&1' EXIT
+            trap '"$0" stop "$X_SESSION_PID" >/dev/null 2>&1' EXIT
             [ -z "${WAYLAND_DISPLAY+set}" ] || exit 3
             env | grep -E '^XDG_' && exit 3
             xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || exit 4
             trap - EXIT
-            "$0" "$1" stop "$X_SESSION_PID" || exit 5
+            "$0" stop "$X_SESSION_PID" || exit 5
             [ "$HOME" = "$home" ] && [ -d "$HOME" ] || exit 6
         """
         env = dict(os.environ, WAYLAND_DISPLAY="wayland-9")
         env = {k: v for k, v in env.items() if not k.startswith("XDG_")}
         done = subprocess.run(
-            ["bash", "-c", script, sys.executable, COMMAND],
+            ["bash", "-c", script, COMMAND],
             env=env,
             capture_output=True,
             text=True,
@@ -146,7 +145,7 @@ class XSessionCommandTest(unittest.TestCase):
         self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
 
     def test_start_prints_the_display_the_platform_and_the_bus(self):
-        started = x_session("start", "--bus", env=dict(os.environ, WAYLAND_DISPLAY="wayland-9"))
+        started = x_session("start", env=dict(os.environ, WAYLAND_DISPLAY="wayland-9"))
         self.assertEqual(started.returncode, 0, started.stderr)
         lines = started.stdout.splitlines()
         exported = dict(
@@ -162,6 +161,24 @@ class XSessionCommandTest(unittest.TestCase):
             self.assertEqual(exported["QT_QPA_PLATFORM"], "xcb")
             self.assertIn("unset WAYLAND_DISPLAY", lines)
             self.assertEqual(len(lines), len(exported) + 1, lines)
+        finally:
+            x_session("stop", exported.get("X_SESSION_PID", "0"))
+
+    def test_start_with_wayland_hands_the_shell_the_compositor_too(self):
+        # A script that runs a program as on a Wayland desktop with Xwayland, where the
+        # program finds both servers: the compositor's socket by its whole path.
+        started = x_session("start", "--wm", "weston", "--wayland")
+        self.assertEqual(started.returncode, 0, started.stderr)
+        exported = dict(
+            line.removeprefix("export ").split("=", 1)
+            for line in started.stdout.splitlines()
+            if line.startswith("export ")
+        )
+        try:
+            socket, runtime = exported["WAYLAND_DISPLAY"], exported["XDG_RUNTIME_DIR"]
+            self.assertEqual(os.path.dirname(socket), runtime)
+            self.assertTrue(stat.S_ISSOCK(os.stat(socket).st_mode), socket)
+            self.assertNotIn("unset WAYLAND_DISPLAY", started.stdout)
         finally:
             x_session("stop", exported.get("X_SESSION_PID", "0"))
 

@@ -10,7 +10,7 @@ import os
 
 from PIL import Image
 
-from game_windows import (
+from trimorra_testing.game_windows import (
     CELLS,
     HORIZONTAL_LINES_Y,
     MAIN_SIZE,

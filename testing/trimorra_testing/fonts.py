@@ -1,15 +1,14 @@
-#!/usr/bin/python3
 """Font configurations of our own, so that what a test measures never depends on the fonts
 of the machine it runs on: a named font set is a few font folders of Debian packages that
 tools/install-deps installs, and one face of them that stands for every generic family.
 
 A set is written as a fonts.conf with a cache folder of its own; a program takes it on through
-FONTCONFIG_FILE. tools/x_session.py gives every session one; CMake writes one per set for the
+FONTCONFIG_FILE. sessions.py gives every session one; CMake writes one per set for the
 widget tests:
 
-    tools/font_config.py write SET FOLDER
+    python3 -m trimorra_testing.fonts write SET FOLDER
         writes FOLDER/fonts.conf (its cache in FOLDER/cache) and prints its path
-    tools/font_config.py family SET
+    python3 -m trimorra_testing.fonts family SET
         prints the face that stands for sans-serif in SET
 """
 

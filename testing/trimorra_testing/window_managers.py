@@ -1,9 +1,9 @@
-"""The window managers that tools/x_session.py starts, each with the settings it reads in the
+"""The window managers that sessions.py starts, each with the settings it reads in the
 session's private home, so that nothing of the machine's decides how it behaves."""
 
 from dataclasses import dataclass, field
 
-import gnome_shell_windows
+from trimorra_testing import gnome_shell_windows
 
 
 @dataclass(frozen=True)

@@ -1,5 +1,5 @@
 """The game in a private X session, as the end-to-end tests drive and watch it: the session
-that tools/x_session.py starts (Xvfb and a window manager, openbox unless --wm names another),
+that sessions.py starts (Xvfb and a window manager, openbox unless --wm names another),
 the input and the questions to the X server, the game's process and windows, and the test
 case that holds them.
 
@@ -19,16 +19,14 @@ from dataclasses import dataclass
 
 from PIL import Image
 
-from board_reading import BoardPictures
+from trimorra_testing import sessions
+from trimorra_testing.board_reading import BoardPictures
+from trimorra_testing.processes import end_group, read_line, wait_until
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-import x_session  # noqa: E402  (the path above first)
-from x_session import FOREIGN_VARIABLES, die_with_parent  # noqa: E402,F401  (tests take them here)
-
-# Seconds for anything the tests wait for: generous for a machine with every core busy, since
-# only a failing test waits it out.
+# Seconds for what the tests ask of the X server and the game's own end: generous for a machine
+# with every core busy, since only a failing test waits it out. (A wait_until without a
+# deadline of its own takes the longer processes.DEADLINE.)
 DEADLINE = 30.0
-POLL = 0.05
 POINTER_REST = 0.1  # seconds between moving the pointer and pressing its button
 NEW_WINDOW_REST = 0.5  # seconds between a window's showing and a drag of its title bar
 DRAG_ANSWER = 3.0  # seconds after which a drag that has not moved the window is tried again
@@ -41,9 +39,16 @@ MAIN_TITLE = "Trimorra"
 GAME_TITLES = (MAIN_TITLE, "Infos", "aides (ou comment devenir meilleur)")
 
 
-def wait_until(probe, what, deadline=DEADLINE):
-    """Calls probe() until it returns something true; fails the test after the deadline."""
-    return x_session.wait_until(probe, what, deadline)
+def centre(window):
+    """The middle of a window (or of anything with a place and a size) on the screen."""
+    return (window.x + window.width / 2, window.y + window.height / 2)
+
+
+def measured(what, value, how=None):
+    """A figure a test read, on the test's output whether it passes or not, with the manager
+    it was read under (and `how` the game ran there, when it says more)."""
+    under = f"{Tools.wm} {how}" if how else Tools.wm
+    print(f"  [{under}] {what}: {value}", file=sys.stderr)
 
 
 @dataclass(frozen=True)
@@ -86,15 +91,15 @@ def main():
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
 
-class GameSession(x_session.XSession):
-    """The X session of tools/x_session.py with the window manager named on the command line,
+class GameSession(sessions.XSession):
+    """The X session of sessions.py with the window manager named on the command line,
     and the questions the tests ask of it through x_probe and xdotool."""
 
     panels = frozenset()  # the panels' windows, which stay above every other
     _parking_spot = None  # the pointer's, once the screen's size is known
 
-    def __init__(self):
-        super().__init__(wm=Tools.wm)
+    def __init__(self, **session):
+        super().__init__(wm=Tools.wm, **session)
 
     def run(self, *argv):
         result = subprocess.run(
@@ -172,7 +177,7 @@ class GameSession(x_session.XSession):
 
     def end(self, process):
         """Ends a program that spawn() started."""
-        x_session._end_group(process)
+        end_group(process)
         self.processes.remove(process)
 
     def stacking(self):
@@ -198,21 +203,14 @@ class GameSession(x_session.XSession):
         if on_top():
             return
         ways = [
-            ("xdotool", "windowactivate", str(window.id)),
-            ("xdotool", "windowraise", str(window.id)),
+            lambda: self.run("xdotool", "windowactivate", str(window.id)),
+            lambda: self.run("xdotool", "windowraise", str(window.id)),
         ]
-        end = time.monotonic() + DEADLINE
-        for attempt in range(1000):
-            if attempt < len(ways):
-                self.run(*ways[attempt])
-            else:
-                self.click_title(window)
-            try:
-                wait_until(on_top, f'"{window.name}" on top', DRAG_ANSWER)
-                return
-            except AssertionError:
-                if time.monotonic() > end:
-                    raise
+
+        def next_way():
+            (ways.pop(0) if ways else lambda: self.click_title(window))()
+
+        wait_until(on_top, f'"{window.name}" on top', DEADLINE, act=next_way, answer=DRAG_ANSWER)
 
     def click_title(self, window):
         """A click on the middle of the window's title bar."""
@@ -264,15 +262,13 @@ class GameSession(x_session.XSession):
             now = next((w for w in self.windows() if w.id == window.id), None)
             return now is not None and (now.x, now.y) != (window.x, window.y)
 
-        end = time.monotonic() + DEADLINE
-        while True:
-            self._drag_once(window, dx, dy)
-            try:
-                wait_until(moved, f'"{window.name}" to move', DRAG_ANSWER)
-                return
-            except AssertionError:
-                if time.monotonic() > end:
-                    raise
+        wait_until(
+            moved,
+            f'"{window.name}" to move',
+            DEADLINE,
+            act=lambda: self._drag_once(window, dx, dy),
+            answer=DRAG_ANSWER,
+        )
 
     def _drag_once(self, window, dx, dy):
         """One press on the title bar, a move and a release. The window takes the focus first:
@@ -328,7 +324,7 @@ class GameSession(x_session.XSession):
             stdout=subprocess.PIPE,
             log_name="x_panel",
         )
-        window = int(x_session._read_line(panel.stdout, "the panel's window"))
+        window = int(read_line(panel.stdout, "the panel's window"))
         self.panels = self.panels | {window}
         screen_bottom = self.screen_size()[1]
         wait_until(
@@ -339,7 +335,7 @@ class GameSession(x_session.XSession):
 
     def stop_panel(self, panel, before):
         """Ends the panel and waits until the work area is what it was before it."""
-        x_session._end_group(panel)
+        end_group(panel)
         self.processes.remove(panel)
         self.panels = frozenset()
         # kwin_x11 publishes a work area only once a panel asks for a band, and keeps it after.

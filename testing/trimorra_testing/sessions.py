@@ -1,25 +1,13 @@
-#!/usr/bin/python3
 """One virtual X session: Xvfb on a display it picks itself, a window manager, and an
 environment for the programs run in it, cleared of everything that would move them elsewhere.
 
-The end-to-end tests, the accessibility test and the start-up benchmark import it; shell
-scripts use its command:
+The end-to-end tests, the accessibility tests, the screenshots and the start-up benchmark import
+it; shell scripts use its command, tools/x-session (session_command.py).
 
-    tools/x_session.py run [--wm NAME] [--screen WxH] [--bus] -- COMMAND [ARG...]
-        runs COMMAND in a fresh session and exits with its status
-    eval "$(tools/x_session.py start [--wm NAME] [--screen WxH] [--bus])"
-        starts a session that outlives the command and prints, for the shell to take on,
-        what a program needs to reach it and nothing more: DISPLAY, QT_QPA_PLATFORM=xcb,
-        DBUS_SESSION_BUS_ADDRESS (the session's own bus), `unset WAYLAND_DISPLAY`, and
-        X_SESSION_PID; the shell keeps its own HOME, folders, fonts and settings (`run` gives
-        its command the session's whole cleared environment instead)
-    tools/x_session.py stop PID
-        ends the session that `start` printed as X_SESSION_PID
-
-Every session is a desktop defined here, not by the machine: a session bus of its own (the
-`bus` argument and `--bus` remain for older callers), a private runtime folder that holds the
-bus's socket, a home and XDG folders of its own, the C.UTF-8 locale, scale 1, and a font
-configuration of its own (tools/font_config.py; DejaVu Sans unless `fonts` names another set).
+Every session is a desktop defined here, not by the machine: a session bus of its own, a
+private runtime folder that holds the bus's socket, a home and XDG folders of its own, the
+C.UTF-8 locale, scale 1, and a font configuration of its own (fonts.py; DejaVu Sans unless
+`fonts` names another set).
 
 Window managers: openbox (the default), xfwm4, xfwm4-compositor (xfwm4 compositing), kwin_x11,
 mutter, metacity, fluxbox, icewm; each with settings of its own in the session's home where it
@@ -29,30 +17,20 @@ server and which frame its X windows themselves: weston, gnome-shell (GNOME as i
 it, with a private system bus), mutter-wayland (mutter alone) and kwin_wayland (KDE Plasma's);
 a native Wayland client takes wayland_environment(). Each process started here
 leads a process group of its own and gets SIGKILL when the process that started it goes, so
-nothing outlives a test that a runner kills; stop() ends the groups in the reverse order.
+nothing outlives a test that a runner kills; stop() ends the groups in the reverse order
+(processes.py).
 """
 
-import argparse
-import ctypes
 import glob
 import os
-import select
-import shlex
 import shutil
-import signal
 import subprocess
-import sys
 import tempfile
-import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import font_config  # noqa: E402  (beside this file)
-from window_managers import WINDOW_MANAGERS  # noqa: E402  (beside this file)
-
-DEADLINE = 60.0  # seconds for anything the session waits for; generous for a machine with
-# every core busy, and only ever waited out by a session that fails
-POLL = 0.05
-PR_SET_PDEATHSIG = 1
+from trimorra_testing import fonts as font_sets
+from trimorra_testing import tell_display
+from trimorra_testing.processes import DEADLINE, die_with_parent, end_group, read_line, wait_until
+from trimorra_testing.window_managers import WINDOW_MANAGERS
 
 # Variables that would move a program off this session's X server, onto another bus or
 # desktop's settings, or change its scale, locale or fonts. The session's own values are set
@@ -92,29 +70,7 @@ FOREIGN_VARIABLES = (
 LOCALE = "C.UTF-8"  # on every Debian machine, whatever locales it has generated
 READY_TITLE = "x-session-ready"  # the window that shows the window manager at work
 READY_ANSWER = 5.0  # seconds after which the window is mapped again
-TOLD_DISPLAY = "x-session: X display "  # what a compositor's command tells of its display
-TELL_DISPLAY = "X_SESSION_TELL_DISPLAY"  # set for that command
 WAYLAND_SOCKET = "wayland-x-session"  # in the session's runtime folder
-
-
-_libc = ctypes.CDLL(None, use_errno=True)
-
-
-def die_with_parent():
-    """Runs in each child between fork and exec."""
-    _libc.prctl(PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0)
-
-
-def wait_until(probe, what, deadline=DEADLINE):
-    """Calls probe() until it returns something true; raises AssertionError at the deadline."""
-    end = time.monotonic() + deadline
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise AssertionError(f"timed out waiting for {what}")
-        time.sleep(POLL)
 
 
 def give_home(env, home):
@@ -131,28 +87,22 @@ def give_home(env, home):
         os.makedirs(env[name], mode=0o700, exist_ok=True)
 
 
-def _read_line(stream, what):
-    ready, _, _ = select.select([stream], [], [], DEADLINE)
-    line = stream.readline().strip() if ready else ""
-    if not line:
-        raise RuntimeError(f"{what}: nothing came within {DEADLINE:.0f} s")
-    return line.decode() if isinstance(line, bytes) else line
-
-
 class XSession:
     """Xvfb, a session bus and a window manager, until stop()."""
 
-    def __init__(self, wm="openbox", screen="1024x768", bus=True, fonts=font_config.DEFAULT_SET):
+    def __init__(self, wm="openbox", screen="1024x768", fonts=font_sets.DEFAULT_SET, files=None):
+        """`files` (a path in the session's home to its text) are written there beside the
+        window manager's own settings before it starts, as a desktop's settings would be."""
         if wm not in WINDOW_MANAGERS:
             raise ValueError(f"unknown window manager {wm!r}; known: {', '.join(WINDOW_MANAGERS)}")
-        del bus  # every session has one: a desktop does, and Qt looks for it
         self.wm = wm
+        self.files = dict(WINDOW_MANAGERS[wm].files, **(files or {}))
         self.tmp = tempfile.TemporaryDirectory(prefix="trimorra-x-")
         self.processes = []
         self.display = None
         self.bus_address = None
         self.manager = None
-        self.fonts_conf = font_config.write(os.path.join(self.tmp.name, "fonts"), fonts)
+        self.fonts_conf = font_sets.write(os.path.join(self.tmp.name, "fonts"), fonts)
         self.wayland_display = None
         self.xauthority = None
         try:
@@ -219,7 +169,7 @@ class XSession:
             os.close(write_end)
         with os.fdopen(read_end, "rb") as pipe:
             try:
-                self.display = ":" + _read_line(pipe, "Xvfb's display number")
+                self.display = ":" + read_line(pipe, "Xvfb's display number")
             except RuntimeError as error:
                 raise RuntimeError(f"{error}: {self.log('Xvfb')}") from None
 
@@ -240,7 +190,7 @@ class XSession:
             text=True,
             log_name=f"dbus-daemon-{name}",
         )
-        address = _read_line(bus.stdout, f"the address of {name}")
+        address = read_line(bus.stdout, f"the address of {name}")
         # The daemon prints nothing after its address.
         bus.stdout.close()
         if name == "bus":
@@ -264,15 +214,13 @@ class XSession:
         own = {k: v.replace("{home}", home) for k, v in manager.own_env.items()}
         env = dict(self._cleared(), **manager.env, **own)
         if not manager.display_in_log:
-            # kwin takes the one program, without arguments: what to do comes by environment.
-            argv += ["--", os.path.abspath(__file__)]
-            env[TELL_DISPLAY] = "1"
+            argv += ["--", os.path.abspath(tell_display.__file__)]
         if self.bus_address:
             env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
         if manager.system_bus:
             env["DBUS_SYSTEM_BUS_ADDRESS"] = self._start_bus("system_bus")
         self.manager = self.spawn(argv, env=env, log_name=self.wm)
-        marker = manager.display_in_log or TOLD_DISPLAY
+        marker = manager.display_in_log or tell_display.TOLD_DISPLAY
 
         def display():
             for line in self.log(self.wm).splitlines():
@@ -324,9 +272,10 @@ class XSession:
         self._wait_until_managing()
 
     def _write_files(self, manager):
-        """Writes the manager's files into the session's home; returns the home."""
+        """Writes the manager's files and the session's own into the session's home; returns
+        the home."""
         home = self._cleared()["HOME"]
-        for name, text in manager.files.items():
+        for name, text in self.files.items():
             path = os.path.join(home, name)
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "w") as f:
@@ -338,25 +287,32 @@ class XSession:
         itself on the screen before it has read its settings and taken on the windows already
         there; on a busy machine a window mapped in between may never be taken on. A window
         not taken on within READY_ANSWER is mapped again, until the deadline."""
-        end = time.monotonic() + DEADLINE
-        while True:
-            window = self.spawn(
-                ["xmessage", "-title", READY_TITLE, "-geometry", "+0+0", "ready"],
-                log_name="xmessage",
-            )
-            try:
-                wait_until(
-                    lambda: "Normal" in self._xprop("-name", READY_TITLE, "WM_STATE"),
-                    f"{self.wm} to take on a window",
-                    READY_ANSWER,
-                )
-                return
-            except AssertionError:
-                if time.monotonic() > end:
-                    raise
-            finally:
-                _end_group(window)
+        shown = []
+
+        def hide():
+            for window in shown:
+                end_group(window)
                 self.processes.remove(window)
+            shown.clear()
+
+        def show_again():
+            hide()
+            shown.append(
+                self.spawn(
+                    ["xmessage", "-title", READY_TITLE, "-geometry", "+0+0", "ready"],
+                    log_name="xmessage",
+                )
+            )
+
+        try:
+            wait_until(
+                lambda: "Normal" in self._xprop("-name", READY_TITLE, "WM_STATE"),
+                f"{self.wm} to take on a window",
+                act=show_again,
+                answer=READY_ANSWER,
+            )
+        finally:
+            hide()
 
     def ensure_window_manager(self):
         """Starts the window manager again if it has ended, as a desktop's session manager
@@ -441,157 +397,6 @@ class XSession:
 
     def stop(self):
         for process in reversed(self.processes):
-            _end_group(process)
+            end_group(process)
         self.processes.clear()
         self.tmp.cleanup()
-
-
-def _end_group(process):
-    """Ends the process and whatever it started in its group: TERM, then KILL after 3 s."""
-    for sig in (signal.SIGTERM, signal.SIGKILL):
-        try:
-            os.killpg(process.pid, sig)
-        except ProcessLookupError:
-            pass
-        try:
-            process.wait(timeout=3)
-            try:
-                os.killpg(process.pid, signal.SIGKILL)  # the leader's leftovers
-            except ProcessLookupError:
-                pass
-            return
-        except subprocess.TimeoutExpired:
-            continue
-
-
-# What `start` hands a shell: the session's display, the platform that takes Qt there and the
-# bus when there is one; and WAYLAND_DISPLAY goes, since other toolkits would follow it to the
-# desktop the shell runs on. The session's HOME and folders stay out: they are deleted with it.
-REACHING_VARIABLES = ("DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS")
-LEADING_AWAY_VARIABLES = ("WAYLAND_DISPLAY",)
-
-
-def _exports(session):
-    env = session.environment()
-    lines = [f"export {k}={shlex.quote(env[k])}" for k in REACHING_VARIABLES if k in env]
-    lines += [f"unset {k}" for k in LEADING_AWAY_VARIABLES if k in os.environ]
-    return "\n".join(lines + [f"export X_SESSION_PID={os.getpid()}"]) + "\n"
-
-
-def _start_detached(args):
-    """Forks a keeper that holds the session until SIGTERM; prints its environment once the
-    window manager runs."""
-    read_end, write_end = os.pipe()
-    if os.fork() > 0:
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            text = pipe.read()
-        if not text:
-            sys.exit("x_session: the session did not start")
-        sys.stdout.write(text)
-        return 0
-    os.close(read_end)
-    os.setsid()
-    devnull = os.open(os.devnull, os.O_RDWR)
-    for fd in (0, 1, 2):
-        os.dup2(devnull, fd)
-    stopping = []
-    signal.signal(signal.SIGTERM, lambda *_: stopping.append(True))
-    try:
-        session = XSession(args.wm, args.screen, args.bus)
-    except BaseException:
-        os._exit(1)
-    with os.fdopen(write_end, "w") as pipe:
-        pipe.write(_exports(session))
-    while not stopping:
-        signal.pause()
-    session.stop()
-    os._exit(0)
-
-
-def _stop_detached(pid):
-    os.kill(pid, signal.SIGTERM)
-    wait_until(lambda: not os.path.exists(f"/proc/{pid}"), f"session {pid} to end")
-    return 0
-
-
-def _run(args):
-    if not args.command:
-        sys.exit("x_session run: no command after --")
-    with XSession(args.wm, args.screen, args.bus) as session:
-        return subprocess.run(args.command, env=session.environment()).returncode
-
-
-COMMAND_HELP = {
-    "run": "run COMMAND in a fresh session, with the session's environment, and exit with its "
-    "status",
-    "start": "start a session that outlives this command and print the shell lines that reach "
-    "it (DISPLAY, QT_QPA_PLATFORM, the bus, X_SESSION_PID)",
-    "stop": "end the session that start printed as X_SESSION_PID",
-}
-
-
-def _parser():
-    """The command line; its description is the first paragraph above, its epilog the rest."""
-    summary, usage = __doc__.split("\n\n", 1)
-    parser = argparse.ArgumentParser(
-        prog="x_session.py",
-        description=summary,
-        epilog=usage,
-        formatter_class=argparse.RawDescriptionHelpFormatter,
-    )
-    commands = parser.add_subparsers(dest="what", required=True, metavar="COMMAND")
-    for name in ("run", "start"):
-        command = commands.add_parser(
-            name, help=COMMAND_HELP[name], description=COMMAND_HELP[name] + "."
-        )
-        command.add_argument(
-            "--wm",
-            default="openbox",
-            choices=sorted(WINDOW_MANAGERS),
-            help="the window manager (openbox)",
-        )
-        command.add_argument("--screen", default="1024x768", help="WIDTHxHEIGHT (1024x768)")
-        command.add_argument("--bus", action="store_true", help="a session bus for everyone")
-        if name == "run":
-            command.add_argument(
-                "command", nargs=argparse.REMAINDER, help="-- then the command and its arguments"
-            )
-    stop = commands.add_parser(
-        "stop", help=COMMAND_HELP["stop"], description=COMMAND_HELP["stop"] + "."
-    )
-    stop.add_argument("pid", type=int, help="the X_SESSION_PID that start printed")
-    return parser
-
-
-def _tell_display():
-    """Run by a compositor once it is ready, with its displays in the environment and
-    TELL_DISPLAY set: writes the
-    X display where the session reads it, then stays, since some compositors (mutter) end
-    with the command they ran."""
-    print(TOLD_DISPLAY + os.environ.get("DISPLAY", ""), flush=True)
-    while True:
-        signal.pause()
-
-
-def main():
-    if os.environ.get(TELL_DISPLAY) and len(sys.argv) == 1:
-        return _tell_display()
-    args = _parser().parse_args()
-    if args.what == "stop":
-        return _stop_detached(args.pid)
-    for tool in ("Xvfb", "xprop", WINDOW_MANAGERS[args.wm].argv[0]):
-        if tool == "Xvfb" and WINDOW_MANAGERS[args.wm].compositor:
-            tool = "Xwayland"
-        if shutil.which(tool) is None:
-            sys.exit(f"x_session: {tool} is not installed (tools/install-deps)")
-    if args.what == "start":
-        return _start_detached(args)
-    if args.command and args.command[0] == "--":
-        args.command = args.command[1:]
-    return _run(args)
-
-
-if __name__ == "__main__":
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
-    sys.exit(main())
