@@ -69,7 +69,10 @@ std::vector<long> XClient::ReadLongs(Window window, const char* property) {
         return {};
     }
     std::vector<long> values(read->count);
-    std::memcpy(values.data(), read->bytes.data(), read->bytes.size());
+    // An empty property has no storage on either side, and memcpy takes no null pointer.
+    if (!values.empty()) {
+        std::memcpy(values.data(), read->bytes.data(), read->bytes.size());
+    }
     return values;
 }
 
