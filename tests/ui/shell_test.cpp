@@ -111,7 +111,8 @@ private Q_SLOTS:
     }
 
     // The end of a game makes the information window's fonts ready, not the window: it is made
-    // at its first showing as it would be without, its boxes at the sizes fitted to them.
+    // at its first showing as it would be without, its boxes at the sizes fitted to them as a
+    // window is shown.
     void anEndingMakesNoWindow() {
         bool announced = false;
         const AnnouncementWatch watcher([&](QMessageBox&) { announced = true; },
@@ -125,7 +126,8 @@ private Q_SLOTS:
         QVERIFY(!shell_->help());
         Press("Command2");
         QVERIFY(shell_->information() && shell_->information()->isVisible());
-        const trimorra::ui::InformationWindow unprepared;
+        trimorra::ui::InformationWindow unprepared;
+        unprepared.show();
         for (const char* name : {"Text1", "Text3", "Label1"}) {
             QCOMPARE(shell_->information()->findChild<QWidget*>(QLatin1String(name))->font(),
                      unprepared.findChild<QWidget*>(QLatin1String(name))->font());

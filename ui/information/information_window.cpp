@@ -31,12 +31,10 @@ QSize SizeOf(const FittedBox& box) {
 }
 
 // A box without border or scroll bar, in the menu background of the desktop's scheme (Qt keeps
-// that in the palette it gives menus), its text fitted to it.
+// that in the palette it gives menus); its text is fitted to it as the window is first shown.
 QPlainTextEdit* AddTextBox(QWidget* window, const FittedBox& fitted) {
     const TextBoxLook look = {false, false, QApplication::palette("QMenu").color(QPalette::Window)};
-    QPlainTextEdit* box = AddReadOnlyText(window, fitted.name, fitted.text, look);
-    FitTextToBox(box, fitted.text, SizeOf(fitted));
-    return box;
+    return AddReadOnlyText(window, fitted.name, fitted.text, look);
 }
 
 QLabel* AddLabel(QWidget* window, const char* name, const char* text) {
@@ -104,17 +102,33 @@ void InformationWindow::AddElements() {
 
     AddLabel(this, "Label1", kInformationTitle)->setFont(TitleFont());
     AddLabel(this, "Label2", kInformationAuthor);
-    QPlainTextEdit* contact = AddTextBox(this, kContact);
+    contact_ = AddTextBox(this, kContact);
 
     auto* ok = new QPushButton(QStringLiteral("ok"), this);
     ok->setObjectName(QStringLiteral("Command1"));
     connect(ok, &QPushButton::clicked, this, &InformationWindow::Command1_Click);
 
-    QPlainTextEdit* description = AddTextBox(this, kDescription);
+    description_ = AddTextBox(this, kDescription);
     // The labels and the picture hold tab places too, but never take the focus.
-    setTabOrder(contact, ok);
-    setTabOrder(ok, description);
-    contact->setFocus();
+    setTabOrder(contact_, ok);
+    setTabOrder(ok, description_);
+    contact_->setFocus();
+}
+
+// The window is drawn only once the window manager has framed and mapped it and the X server
+// has told so, a few milliseconds after it is asked to show. The texts' fonts are made and
+// fitted in that wait, after the request has gone out: each new size or face costs fontconfig
+// a match among all of the desktop's faces. Nothing is drawn before they are set.
+void InformationWindow::setVisible(bool visible) {
+    QWidget::setVisible(visible);
+    if (!visible || fitted_) {
+        return;
+    }
+    fitted_ = true;
+    FitTextToBox(contact_, kContact.text, SizeOf(kContact));
+    FitTextToBox(description_, kDescription.text, SizeOf(kDescription));
+    // Asking its metrics makes the title's engine, which the first drawing would make otherwise.
+    static_cast<void>(findChild<QLabel*>(QStringLiteral("Label1"))->fontMetrics().height());
 }
 
 void InformationWindow::Command1_Click() {

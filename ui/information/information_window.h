@@ -18,14 +18,20 @@ public:
 
     InformationWindow();
 
+    void setVisible(bool visible) override;
+
 private Q_SLOTS:
     void Command1_Click();
 
 private:
     void AddElements();
+
+    QPlainTextEdit* contact_ = nullptr;
+    QPlainTextEdit* description_ = nullptr;
+    bool fitted_ = false;
 };
 
-// Makes the font engines that the window's first showing needs, as its making would: the
+// Makes the font engines that the window's first showing needs, as that showing would: the
 // title's face and every size the fitting of its text boxes tries. Each engine costs fontconfig
 // a match among all the desktop's faces (most of a millisecond each on a desktop's set), which
 // a showing after this finds done. Changes nothing else.
