@@ -399,4 +399,15 @@ class XSession:
         for process in reversed(self.processes):
             end_group(process)
         self.processes.clear()
+        self._unmount_left()
         self.tmp.cleanup()
+
+    def _unmount_left(self):
+        """A desktop session's document portal mounts its file system (FUSE, the user's own, as
+        fusermount3 unmounts it) in the session's runtime folder; once the portal is gone, the
+        mount is there still, and refuses to be removed."""
+        with open("/proc/self/mounts") as mounts:
+            points = [line.split()[1] for line in mounts]
+        for point in points:
+            if point.startswith(self.tmp.name + os.sep):
+                subprocess.run(["fusermount3", "-u", "-z", point], check=False, capture_output=True)

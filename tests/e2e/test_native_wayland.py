@@ -33,6 +33,7 @@ ENDINGS = 3  # each with its box
 # mutter, which centres a modal dialog on its parent, half of Qt's own title bar (30 px) lower,
 # (2.5, 16.5). Placed by any other rule, the box stands 150 px and more off.
 CENTRED = {"kwin_wayland": (2, 2), "gnome-shell": (3, 17)}
+SETTLED = 3  # s for the compositor to move a box it has placed
 MOVED_TO = (120, 90)  # where the player puts the board's frame
 WINDOWS = {"kwin_wayland": KWinWindows, "gnome-shell": GnomeWindows}  # who tells the places
 
@@ -90,14 +91,32 @@ class NativeWaylandTest(unittest.TestCase):
         wait_until(board_moved, "the board moved")
         for _ in range(ENDINGS):
             box = self.play_until_announced()
-            board, shown = sorted(self.windows(2), key=lambda w: -w.height)
-            offset = (centre(shown)[0] - centre(board)[0], centre(shown)[1] - centre(board)[1])
+            offset, shown, board = self.box_placed()
             measured("box frame centre minus board frame centre", offset, "native")
             measured("box caption", repr(shown.caption), "native")
             self.assertLessEqual(abs(offset[0]), CENTRED[Tools.wm][0], (shown, board))
             self.assertLessEqual(abs(offset[1]), CENTRED[Tools.wm][1], (shown, board))
             self.client.press(wait_until(lambda: self.client.button(box, "OK"), "its OK"))
             wait_until(lambda: not self.box_up(), "the box gone")
+
+    def box_placed(self):
+        """The box's frame centre less the board's, with both windows, once the box is centred
+        or SETTLED seconds have gone by. The shell lists the box where its first frame puts it
+        and moves it to the board's centre once it knows it as the board's modal dialog, which
+        a program can tell it only after that frame."""
+        placed = []
+
+        def centred():
+            board, shown = sorted(self.windows(2), key=lambda w: -w.height)
+            offset = (centre(shown)[0] - centre(board)[0], centre(shown)[1] - centre(board)[1])
+            placed[:] = [offset, shown, board]
+            return all(abs(o) <= bound for o, bound in zip(offset, CENTRED[Tools.wm]))
+
+        try:
+            wait_until(centred, "the box centred", deadline=SETTLED)
+        except AssertionError:
+            pass  # the offset tells how far off it stayed
+        return placed
 
     def test_no_window_is_offered_maximising_or_resizing(self):
         for button in ("Infos", "Aide"):

@@ -1,6 +1,8 @@
 #include "desktop/gtk_shell.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QWindow>
 #include <cstdint>
 #include <cstring>
@@ -141,11 +143,48 @@ void Send(wl_proxy* gtk, std::uint32_t request, Arguments... arguments) {
     wl_display_flush(Shell().display);
 }
 
+void SendModal(QWidget& dialog) {
+    if (wl_proxy* gtk = GtkSurfaceOf(dialog)) {
+        Send(gtk, kSetModal);
+    }
+}
+
+// Told once the compositor has the window's first frame, with the parent that frame brings:
+// GNOME's takes a window's type anew from its parent then, and a modal dialog told earlier
+// would be a plain dialog again, placed by the compositor's first-fit rule. Told after it, the
+// compositor moves the box to its parent's centre. Qt draws and sends the first frame as it
+// handles the window's first exposure.
+class ModalAfterFirstFrame final : public QObject {
+public:
+    explicit ModalAfterFirstFrame(QWidget& dialog) : QObject(&dialog), dialog_(dialog) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                &dialog_, [dialog = &dialog_] { SendModal(*dialog); }, Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget& dialog_;
+};
+
 }  // namespace
 
 void NameModalToCompositor(QWidget& dialog) {
-    if (wl_proxy* gtk = GtkSurfaceOf(dialog)) {
-        Send(gtk, kSetModal);
+    QWindow* handle = dialog.windowHandle();
+    if (handle == nullptr ||
+        !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return;
+    }
+    if (handle->isExposed()) {
+        SendModal(dialog);
+    } else {
+        handle->installEventFilter(new ModalAfterFirstFrame(dialog));
     }
 }
 

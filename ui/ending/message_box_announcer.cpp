@@ -72,15 +72,19 @@ protected:
         if (owner_ == nullptr) {
             return;
         }
-        // Natively on Wayland the compositor places the box; GNOME's centres it on the board
-        // once told it is the board's modal dialog. The native window is shown once this
-        // returns.
-        QMetaObject::invokeMethod(
-            this, [this] { NameModalToCompositor(*this); }, Qt::QueuedConnection);
         QRect client(QPoint(), size());
         client.moveCenter(owner_->geometry().center());
         // The box is not mapped yet, so it has no frame to read: the board's stands for it.
         setGeometry(KeptInside(client, KnownFrame(*owner_), owner_->screen()->availableGeometry()));
+    }
+
+    // Natively on Wayland the compositor places the box, at its first frame; GNOME's centres
+    // it on the board once told it is the board's modal dialog, before that frame.
+    void setVisible(bool visible) override {
+        QMessageBox::setVisible(visible);
+        if (visible && owner_ != nullptr) {
+            NameModalToCompositor(*this);
+        }
     }
 
 private:
