@@ -45,13 +45,21 @@ public:
     }
 };
 
-// A window built straight on QWidget, as the program's three windows are. Qt gives such a
-// widget the role of a client area, which AT-SPI shows as a filler, not as a frame whose
-// caption a screen reader reads out. Dialogs and message boxes keep Qt's own interfaces.
+// A window built on QWidget through the program's own classes alone, as the program's three
+// windows are. Qt gives such a widget the role of a client area, which AT-SPI shows as a
+// filler, not as a frame whose caption a screen reader reads out. Dialogs, message boxes and
+// tooltips keep Qt's own interfaces.
 bool IsPlainWindow(const QObject& object) {
     const auto* widget = qobject_cast<const QWidget*>(&object);
-    return widget && widget->isWindow() &&
-           object.metaObject()->superClass() == &QWidget::staticMetaObject;
+    if (widget == nullptr || !widget->isWindow()) {
+        return false;
+    }
+    const QMetaObject* base = object.metaObject();
+    while (base != nullptr &&
+           QLatin1String(base->className()).startsWith(QLatin1String("trimorra::"))) {
+        base = base->superClass();
+    }
+    return base == &QWidget::staticMetaObject;
 }
 
 QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {

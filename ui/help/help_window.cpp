@@ -3,7 +3,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "help/help_layout.h"
 #include "help/help_text.h"
 #include "widgets/contrast.h"
 #include "widgets/text_box.h"
@@ -27,26 +26,15 @@ QPlainTextEdit* AddHelpText(QWidget* window) {
 
 }  // namespace
 
-const WindowFrame HelpWindow::kFrame = kHelpFrame;
-
-HelpWindow::HelpWindow() {
-    setObjectName(QStringLiteral("aide"));
-    ApplyFrame(*this, kFrame);
+HelpWindow::HelpWindow() : SecondaryWindow("aide", kFrame) {
     AddElements();
     PlaceAndStack(*this, kHelpPlaces);
 }
 
 void HelpWindow::AddElements() {
     QPlainTextEdit* text = AddHelpText(this);
-    auto* ok = new QPushButton(QStringLiteral("ok"), this);
-    ok->setObjectName(QStringLiteral("Command1"));
-    connect(ok, &QPushButton::clicked, this, &HelpWindow::Command1_Click);
-    setTabOrder(text, ok);
+    setTabOrder(text, AddOk());
     text->setFocus();
-}
-
-void HelpWindow::Command1_Click() {
-    hide();
 }
 
 }  // namespace trimorra::ui

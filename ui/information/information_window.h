@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QWidget>
-
-#include "desktop/window_frame.h"
+#include "desktop/secondary_window.h"
+#include "information/information_layout.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -10,18 +9,15 @@ class QPlainTextEdit;
 namespace trimorra::ui {
 
 // The information window `about`: title, author, description, contact. Its "ok" hides it.
-class InformationWindow : public QWidget {
+class InformationWindow : public SecondaryWindow {
     Q_OBJECT
 
 public:
-    static const WindowFrame kFrame;
+    static constexpr const WindowFrame& kFrame = kInformationFrame;
 
     InformationWindow();
 
     void setVisible(bool visible) override;
-
-private Q_SLOTS:
-    void Command1_Click();
 
 private:
     void AddElements();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -9,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVector>
+#include <QWindow>
 #include <memory>
 
 #include "desktop/window_frame.h"
@@ -140,6 +142,32 @@ private Q_SLOTS:
         QVERIFY(window_->isHidden());
         ShowAndActivate();
         CheckEveryPlace();
+    }
+
+    // The close box's request comes from the window system, as Qt hands it to the native
+    // window: it hides the window and keeps its native window. The program's own close, as
+    // at its end, closes it, native window and all.
+    void closeRequests_data() {
+        QTest::addColumn<bool>("byCloseBox");
+        QTest::newRow("the close box") << true;
+        QTest::newRow("the program's close") << false;
+    }
+    void closeRequests() {
+        QFETCH(bool, byCloseBox);
+        ShowAndActivate();
+        QPointer<QWidget> guard(window_.get());
+        const QPlatformWindow* native = window_->windowHandle()->handle();
+        QVERIFY(native != nullptr);
+        if (byCloseBox) {
+            QCloseEvent request;
+            QCoreApplication::sendEvent(window_->windowHandle(), &request);
+        } else {
+            QVERIFY(window_->close());
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(guard);
+        QVERIFY(window_->isHidden());
+        QCOMPARE(window_->windowHandle()->handle() == native, byCloseBox);
     }
 
     void showingTwiceLeavesOneWindow() {
