@@ -29,7 +29,7 @@ Shell::Shell() : form1_(*this, *this, clock_, generator_) {
 Shell::~Shell() = default;
 
 void Shell::Start() {
-    ShowFrame(form1_, Form1::kFrame);
+    form1_.Open();
 }
 
 void Shell::ShowInformation() {

@@ -51,7 +51,7 @@ Form1::Form1(Announcer& announcer, SecondaryWindows& windows, Clock& clock, Gene
       notice_(new SpokenNotice(*this)),
       repeats_(technology) {
     setObjectName(QStringLiteral("Form1"));
-    ApplyFrame(*this, kForm1Frame);
+    place_ = &ApplyFrame(*this, kForm1Frame);
     CreateCells();
     CreateLines();
     CreateButtons();
@@ -61,6 +61,10 @@ Form1::Form1(Announcer& announcer, SecondaryWindows& windows, Clock& clock, Gene
 }
 
 Form1::~Form1() = default;
+
+void Form1::Open() {
+    ShowFrame(*place_, kFrame);
+}
 
 void Form1::a1_Click() {
     CellClick(Cell::a1);

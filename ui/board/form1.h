@@ -20,6 +20,7 @@ namespace trimorra::ui {
 class CellArea;
 class PictureBox;
 class SpokenNotice;
+class WindowPlace;
 
 // What the board window asks of the rest of the program: the information and help windows.
 class SecondaryWindows {
@@ -48,6 +49,9 @@ public:
     ~Form1() override;
 
     const Board& board() const { return game_.board(); }
+
+    // Shows the board window at its place, or brings it to the front.
+    void Open();
 
     void a1_Click();
     void a2_Click();
@@ -89,6 +93,7 @@ private:
     void CreateButtons();
 
     SecondaryWindows& windows_;
+    WindowPlace* place_ = nullptr;
     Game game_;
     std::array<PictureBox*, kCellCount> x_pictures_{};
     std::array<PictureBox*, kCellCount> o_pictures_{};

@@ -7,11 +7,11 @@ namespace trimorra::ui {
 
 SecondaryWindow::SecondaryWindow(const char* name, const WindowFrame& frame) : frame_(frame) {
     setObjectName(QString::fromLatin1(name));
-    ApplyFrame(*this, frame_);
+    place_ = &ApplyFrame(*this, frame_);
 }
 
 void SecondaryWindow::Open() {
-    ShowFrame(*this, frame_);
+    ShowFrame(*place_, frame_);
 }
 
 QPushButton* SecondaryWindow::AddOk() {

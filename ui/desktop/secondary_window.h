@@ -39,6 +39,7 @@ private Q_SLOTS:
 
 private:
     const WindowFrame& frame_;
+    WindowPlace* place_;
 };
 
 }  // namespace trimorra::ui

@@ -13,7 +13,7 @@
 #include <QWindow>
 #include <memory>
 
-#include "desktop/window_frame.h"
+#include "desktop/secondary_window.h"
 #include "window_reading.h"
 
 // The checks that the information and help windows share. Each window's test class derives
@@ -40,7 +40,7 @@ protected:
         bool scrollBar;
     };
 
-    virtual std::unique_ptr<QWidget> Make() const = 0;
+    virtual std::unique_ptr<trimorra::ui::SecondaryWindow> Make() const = 0;
     virtual Facts WindowFacts() const = 0;
     virtual QVector<Place> Places() const = 0;
     virtual QVector<MenuTarget> MenuTargets() const = 0;
@@ -53,7 +53,7 @@ protected:
     }
 
     void ShowAndActivate() {
-        trimorra::ui::ShowFrame(*window_, *WindowFacts().frame);
+        window_->Open();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     }
 
@@ -66,7 +66,7 @@ protected:
         }
     }
 
-    std::unique_ptr<QWidget> window_;
+    std::unique_ptr<trimorra::ui::SecondaryWindow> window_;
 
 private:
     // Any menu that opens is closed again at once, so that a failing check cannot hang.
@@ -171,8 +171,8 @@ private Q_SLOTS:
     }
 
     void showingTwiceLeavesOneWindow() {
-        trimorra::ui::ShowFrame(*window_, *WindowFacts().frame);
-        trimorra::ui::ShowFrame(*window_, *WindowFacts().frame);
+        window_->Open();
+        window_->Open();
         int shown = 0;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             shown += top->isVisible() && top->objectName() == WindowFacts().objectName ? 1 : 0;
