@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -159,8 +158,7 @@ private Q_SLOTS:
         const QPlatformWindow* native = window_->windowHandle()->handle();
         QVERIFY(native != nullptr);
         if (byCloseBox) {
-            QCloseEvent request;
-            QCoreApplication::sendEvent(window_->windowHandle(), &request);
+            CloseByCloseBox(*window_);
         } else {
             QVERIFY(window_->close());
         }
