@@ -170,8 +170,13 @@ void Form1::CellClick(Cell cell) {
 
 void Form1::ShowBoard() {
     for (Cell cell : kBoardOrder) {
-        x_pictures_[Index(cell)]->setShown(board().Shows(cell, Mark::X));
-        o_pictures_[Index(cell)]->setShown(board().Shows(cell, Mark::O));
+        const bool x = board().Shows(cell, Mark::X);
+        const bool o = board().Shows(cell, Mark::O);
+        x_pictures_[Index(cell)]->setShown(x);
+        o_pictures_[Index(cell)]->setShown(o);
+        areas_[Index(cell)]->SetShownMark(x   ? std::optional(Mark::X)
+                                          : o ? std::optional(Mark::O)
+                                              : std::nullopt);
     }
     NotifyCellNames(*this);
 }
@@ -179,6 +184,7 @@ void Form1::ShowBoard() {
 void Form1::CreateCells() {
     for (Cell cell : kBoardOrder) {
         auto* area = new CellArea(cell, closing_click_, this);
+        areas_[Index(cell)] = area;
         connect(area, &CellArea::clicked, this,
                 [this, area](QPointF global) { Click(*area, global); });
         connect(area, &CellArea::pressed, this, [this, area] { Press(*area); });

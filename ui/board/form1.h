@@ -95,6 +95,7 @@ private:
     SecondaryWindows& windows_;
     WindowPlace* place_ = nullptr;
     Game game_;
+    std::array<CellArea*, kCellCount> areas_{};
     std::array<PictureBox*, kCellCount> x_pictures_{};
     std::array<PictureBox*, kCellCount> o_pictures_{};
     SpokenNotice* notice_;
