@@ -42,8 +42,6 @@ struct Form1::ShownEnding {
     ClosingClickWatch closing;
 };
 
-const WindowFrame Form1::kFrame = kForm1Frame;
-
 Form1::Form1(Announcer& announcer, SecondaryWindows& windows, Clock& clock, Generator& generator,
              AssistiveTechnology& technology)
     : windows_(windows),
@@ -63,7 +61,7 @@ Form1::Form1(Announcer& announcer, SecondaryWindows& windows, Clock& clock, Gene
 Form1::~Form1() = default;
 
 void Form1::Open() {
-    ShowFrame(*place_, kFrame);
+    ShowFrame(*place_, kForm1Frame);
 }
 
 void Form1::a1_Click() {

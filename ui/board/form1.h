@@ -7,7 +7,6 @@
 #include "a11y/repeat_filter.h"
 #include "announcer.h"
 #include "cell.h"
-#include "desktop/window_frame.h"
 #include "ending/closing_click.h"
 #include "game.h"
 #include "random_draws.h"
@@ -41,8 +40,6 @@ class Form1 : public QWidget, private TurnListener {
     Q_OBJECT
 
 public:
-    static const WindowFrame kFrame;
-
     // `technology` tells whether a screen reader listens, and times its repeated commands.
     Form1(Announcer& announcer, SecondaryWindows& windows, Clock& clock, Generator& generator,
           AssistiveTechnology& technology = SystemAssistiveTechnology());

@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "help/help_layout.h"
 #include "help/help_text.h"
 #include "widgets/contrast.h"
 #include "widgets/text_box.h"
@@ -26,7 +27,7 @@ QPlainTextEdit* AddHelpText(QWidget* window) {
 
 }  // namespace
 
-HelpWindow::HelpWindow() : SecondaryWindow("aide", kFrame) {
+HelpWindow::HelpWindow() : SecondaryWindow("aide", kHelpFrame) {
     AddElements();
     PlaceAndStack(*this, kHelpPlaces);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "desktop/secondary_window.h"
-#include "help/help_layout.h"
 
 namespace trimorra::ui {
 
@@ -11,8 +10,6 @@ class HelpWindow : public SecondaryWindow {
     Q_OBJECT
 
 public:
-    static constexpr const WindowFrame& kFrame = kHelpFrame;
-
     HelpWindow();
 
 private:

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTextLayout>
 
+#include "information/information_layout.h"
 #include "information/information_text.h"
 #include "information/text_fitting.h"
 #include "widgets/pictures.h"
@@ -82,7 +83,7 @@ void PrepareInformationFonts() {
     }
 }
 
-InformationWindow::InformationWindow() : SecondaryWindow("about", kFrame) {
+InformationWindow::InformationWindow() : SecondaryWindow("about", kInformationFrame) {
     setAccessibleDescription(InformationDescription());
     AddElements();
     PlaceAndStack(*this, kInformationPlaces);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "desktop/secondary_window.h"
-#include "information/information_layout.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -13,8 +12,6 @@ class InformationWindow : public SecondaryWindow {
     Q_OBJECT
 
 public:
-    static constexpr const WindowFrame& kFrame = kInformationFrame;
-
     InformationWindow();
 
     void setVisible(bool visible) override;

@@ -41,7 +41,7 @@ class HelpWindowTest : public SecondaryWindowTest {
 
     Facts WindowFacts() const override {
         return {QStringLiteral("aide"), QStringLiteral("aides (ou comment devenir meilleur)"),
-                QRect(251, 214, 395, 231), Qt::Window, &HelpWindow::kFrame};
+                QRect(251, 214, 395, 231), Qt::Window};
     }
 
     QVector<Place> Places() const override {

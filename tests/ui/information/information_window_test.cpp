@@ -124,7 +124,7 @@ class InformationWindowTest : public SecondaryWindowTest {
     // A plain window, not a dialog: no window manager keeps it above the board.
     Facts WindowFacts() const override {
         return {QStringLiteral("about"), QStringLiteral("Infos"), QRect(284, 237, 362, 226),
-                Qt::Window, &InformationWindow::kFrame};
+                Qt::Window};
     }
 
     QVector<Place> Places() const override {

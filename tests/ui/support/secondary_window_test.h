@@ -26,7 +26,6 @@ protected:
         QString title;
         QRect client;
         Qt::WindowType type;
-        const trimorra::ui::WindowFrame* frame;
     };
     struct Place {
         const char* name;
