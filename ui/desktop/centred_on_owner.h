@@ -12,8 +12,8 @@ namespace trimorra::ui {
 // taskbar. Qt would centre the frame instead, guessing its size before the window manager has
 // said it: 20 to 40 px too high. Each window manager asks a trick of its own; they are all here.
 //
-// The dialog is made with Parent(owner) as its parent, makes this at the end of its
-// constructor, and calls BeforeShowEvent and AfterShowEvent around its base class's showEvent:
+// The dialog is made with Parent(owner) as its parent, makes this once its base class is made
+// (a member does), and calls BeforeShowEvent and AfterShowEvent around its base's showEvent:
 // the base takes its final size, and QDialog its own guess of a place, there, and the window is
 // mapped only after it, at the place set here.
 class CentredOnOwner final {
