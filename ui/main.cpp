@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "a11y/accessibility.h"
 #include "a11y/accessibility_bus.h"
 #include "board/cell_accessible.h"
 #include "desktop/display.h"
@@ -25,7 +26,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(TRIMORRA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(TRIMORRA_APP_ID));
 
-    trimorra::ui::InstallCellAccessibility();
+    trimorra::ui::InstallAccessibility(&trimorra::ui::BoardElementAccessible);
 
     trimorra::ui::Shell shell;
     shell.Start();

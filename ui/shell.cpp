@@ -1,6 +1,5 @@
 #include "shell.h"
 
-#include <QEvent>
 #include <QMetaObject>
 
 #include "help/help_window.h"
@@ -10,26 +9,6 @@ namespace trimorra::ui {
 
 namespace {
 
-// Qt answers the close box by closing the window, which destroys its native window; the next
-// showing would then create it anew on the X server and draw it from nothing. A secondary
-// window only ever comes and goes, so its close box hides it, as its "ok" does. Only the close
-// box's request, which comes from the window system: the program's end closes every window
-// itself, and a window refusing that would keep the program running.
-class HideOnClose : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Close || !event->spontaneous()) {
-            return false;
-        }
-        event->ignore();
-        static_cast<QWidget*>(watched)->hide();
-        return true;
-    }
-};
-
 // The window's one instance, made at its first showing. The secondary windows do not keep the
 // program alive: closing the board window ends it, whatever else is shown.
 template <typename Window>
@@ -37,7 +16,6 @@ Window& OneInstance(std::unique_ptr<Window>& window) {
     if (!window) {
         window = std::make_unique<Window>();
         window->setAttribute(Qt::WA_QuitOnClose, false);
-        window->installEventFilter(new HideOnClose(window.get()));
     }
     return *window;
 }
@@ -51,15 +29,15 @@ Shell::Shell() : form1_(*this, *this, clock_, generator_) {
 Shell::~Shell() = default;
 
 void Shell::Start() {
-    ShowFrame(form1_, Form1::kFrame);
+    form1_.Open();
 }
 
 void Shell::ShowInformation() {
-    ShowFrame(OneInstance(information_), InformationWindow::kFrame);
+    OneInstance(information_).Open();
 }
 
 void Shell::ShowHelp() {
-    ShowFrame(OneInstance(help_), HelpWindow::kFrame);
+    OneInstance(help_).Open();
 }
 
 // The end of a game is a pause the player takes; the fonts are made in the turn of the event

@@ -68,8 +68,7 @@ constexpr std::array<ButtonPlace, 3> kButtons = {{
 
 class FloorWindow : public QWidget {
 public:
-    FloorWindow() {
-        trimorra::ui::ApplyFrame(*this, kFrame);
+    FloorWindow() : place_(trimorra::ui::ApplyFrame(*this, kFrame)) {
         for (std::size_t i = 0; i < kCells.size(); ++i) {
             const std::string cell = kCells[i];
             AddLabel(Picture::MarkO, PlaceOf(cell + "o"));
@@ -89,6 +88,8 @@ public:
             }
         }
     }
+
+    trimorra::ui::WindowPlace& place() const { return place_; }
 
 protected:
     void paintEvent(QPaintEvent* /*event*/) override {
@@ -143,6 +144,7 @@ private:
         return label;
     }
 
+    trimorra::ui::WindowPlace& place_;
     std::array<QLabel*, 9> xLabels_{};
     std::vector<SecondaryFloor> secondaries_;
     int clicks_ = 0;
@@ -153,6 +155,6 @@ private:
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     FloorWindow window;
-    trimorra::ui::ShowFrame(window, kFrame);
+    trimorra::ui::ShowFrame(window.place(), kFrame);
     return QApplication::exec();
 }

@@ -54,14 +54,14 @@ void AddHelp(QWidget& window) {
 void SecondaryFloor::Show() {
     if (!window_) {
         window_ = std::make_unique<QWidget>();
-        trimorra::ui::ApplyFrame(*window_, frame_);
+        place_ = &trimorra::ui::ApplyFrame(*window_, frame_);
         if (kind_ == Kind::Information) {
             AddInformation(*window_);
         } else {
             AddHelp(*window_);
         }
     }
-    trimorra::ui::ShowFrame(*window_, frame_);
+    trimorra::ui::ShowFrame(*place_, frame_);
 }
 
 }  // namespace trimorra::bench

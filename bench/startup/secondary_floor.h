@@ -24,6 +24,7 @@ private:
     Kind kind_;
     const trimorra::ui::WindowFrame& frame_;
     std::unique_ptr<QWidget> window_;
+    trimorra::ui::WindowPlace* place_ = nullptr;
 };
 
 }  // namespace trimorra::bench

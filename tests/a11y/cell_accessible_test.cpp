@@ -8,6 +8,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "a11y/accessibility.h"
 #include "announcement_watch.h"
 #include "board/cell_accessible.h"
 #include "cell_clicks.h"
@@ -86,7 +87,9 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { trimorra::ui::InstallCellAccessibility(); }
+    void initTestCase() {
+        trimorra::ui::InstallAccessibility(&trimorra::ui::BoardElementAccessible);
+    }
     void init() {
         QVERIFY(StartShell());
         TakeChanges();

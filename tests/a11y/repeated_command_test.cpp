@@ -10,6 +10,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "a11y/accessibility.h"
 #include "a11y/spoken_notice.h"
 #include "board/cell_accessible.h"
 #include "reader_testing.h"
@@ -62,7 +63,9 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { trimorra::ui::InstallCellAccessibility(); }
+    void initTestCase() {
+        trimorra::ui::InstallAccessibility(&trimorra::ui::BoardElementAccessible);
+    }
     void init() {
         board_ = std::make_unique<ReaderBoard>();
         Form().show();

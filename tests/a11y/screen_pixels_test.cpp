@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "a11y/accessibility.h"
 #include "board/cell_accessible.h"
 
 class ScreenPixelsTest : public QObject {
@@ -24,7 +25,7 @@ private:
 
 private Q_SLOTS:
     void initTestCase() {
-        trimorra::ui::InstallCellAccessibility();
+        trimorra::ui::InstallAccessibility(&trimorra::ui::BoardElementAccessible);
         window_.resize(200, 150);
         auto* button = new QPushButton(QStringLiteral("ok"), &window_);
         button->setObjectName(QStringLiteral("button"));

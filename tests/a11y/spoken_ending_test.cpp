@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include "a11y/accessibility.h"
 #include "a11y/spoken_ending.h"
 #include "a11y/spoken_notice.h"
 #include "announcement_watch.h"
@@ -56,7 +57,9 @@ class SpokenEndingTest : public BoardWindowTest<trimorra::ui::MessageBoxAnnounce
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { trimorra::ui::InstallCellAccessibility(); }
+    void initTestCase() {
+        trimorra::ui::InstallAccessibility(&trimorra::ui::BoardElementAccessible);
+    }
     void cleanup() { form_.reset(); }
 
     // The box of the program, opened while the watch lives and after it has gone.

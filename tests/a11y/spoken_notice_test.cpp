@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "a11y/accessibility.h"
 #include "a11y/spoken_notice.h"
 #include "board/cell_accessible.h"
 #include "board_window_test.h"
@@ -67,7 +68,9 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { trimorra::ui::InstallCellAccessibility(); }
+    void initTestCase() {
+        trimorra::ui::InstallAccessibility(&trimorra::ui::BoardElementAccessible);
+    }
     void init() {
         announcer_ = {};
         QVERIFY(ShowNewBoard());

@@ -93,7 +93,7 @@ private Q_SLOTS:
         QVERIFY(form_->board().Shows(trimorra::Cell::a3, trimorra::Mark::X));
         QVERIFY(form_->board().Shows(trimorra::Cell::a2, trimorra::Mark::O));
         information_ = std::make_unique<InformationWindow>();
-        trimorra::ui::ShowFrame(*information_, InformationWindow::kFrame);
+        information_->Open();
         QVERIFY(QTest::qWaitForWindowExposed(information_.get()));
         ratio_ = form_->devicePixelRatioF();
         const qreal asked = qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")

@@ -1,7 +1,6 @@
 // The whole program as the player meets it: the announcements in their message box, the
 // information and help windows as single instances, and the two ways to end.
 
-#include <QCloseEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -16,6 +15,7 @@
 #include "information/information_window.h"
 #include "shell.h"
 #include "shell_test_base.h"
+#include "window_reading.h"
 
 using trimorra::Cell;
 using trimorra::Mark;
@@ -211,10 +211,7 @@ private Q_SLOTS:
         const QPlatformWindow* native = window->windowHandle()->handle();
         QVERIFY(native != nullptr);
         if (byCloseBox) {
-            // What the close box brings: the window system's request to close, as Qt hands
-            // it to the native window.
-            QCloseEvent request;
-            QCoreApplication::sendEvent(window->windowHandle(), &request);
+            CloseByCloseBox(*window);
         } else {
             window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QObject>
 #include <QString>
 #include <array>
@@ -62,23 +62,5 @@ private:
     std::size_t next_ = 0;
     QString waiting_;  // for the window to become active
 };
-
-// A window as assistive technology sees it: its widgets, then its notifications, in the screen's
-// pixels.
-class WindowAccessible final : public QAccessibleWidget {
-public:
-    explicit WindowAccessible(QWidget* window);
-
-    QRect rect() const override;
-    int childCount() const override;
-    QAccessibleInterface* child(int index) const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
-
-private:
-    QList<Notification*> Notifications() const;
-};
-
-// The accessible interface of a notification, for the program's accessibility factory.
-QAccessibleInterface* NotificationAccessible(Notification* notification);
 
 }  // namespace trimorra::ui

@@ -5,10 +5,7 @@
 #include <QPointer>
 
 #include "a11y/screen_pixels.h"
-#include "a11y/screen_pixels_interface.h"
-#include "a11y/spoken_notice.h"
 #include "board/cell_area.h"
-#include "board/element_names.h"
 #include "board/picture_box.h"
 
 namespace trimorra::ui {
@@ -17,15 +14,6 @@ namespace {
 
 QString CellName(const CellArea& area) {
     return QString::fromUtf8(Name(area.cell()));
-}
-
-// The cell's picture of the mark, beside the area, is shown.
-bool ShowsMark(const CellArea& area, Mark mark) {
-    const QWidget* form = area.parentWidget();
-    const auto* picture = form ? form->findChild<const PictureBox*>(
-                                     MarkPictureName(area.cell(), mark), Qt::FindDirectChildrenOnly)
-                               : nullptr;
-    return picture && picture->isShown();
 }
 
 // A picture element as assistive technology saw it when its flag was the widget's visibility:
@@ -44,34 +32,6 @@ public:
         return state;
     }
 };
-
-// A window built straight on QWidget, as the program's three windows are. Qt gives such a
-// widget the role of a client area, which AT-SPI shows as a filler, not as a frame whose
-// caption a screen reader reads out. Dialogs and message boxes keep Qt's own interfaces.
-bool IsPlainWindow(const QObject& object) {
-    const auto* widget = qobject_cast<const QWidget*>(&object);
-    return widget && widget->isWindow() &&
-           object.metaObject()->superClass() == &QWidget::staticMetaObject;
-}
-
-QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
-    if (auto* area = qobject_cast<CellArea*>(object)) {
-        return new CellAccessible(area);
-    }
-    if (auto* picture = qobject_cast<PictureBox*>(object)) {
-        return new PictureAccessible(picture);
-    }
-    if (auto* notification = qobject_cast<Notification*>(object)) {
-        return NotificationAccessible(notification);
-    }
-    if (object && IsPlainWindow(*object)) {
-        return new WindowAccessible(static_cast<QWidget*>(object));
-    }
-    if (object && object->isWidgetType()) {
-        return InScreenPixels(static_cast<QWidget*>(object));
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -127,27 +87,21 @@ bool CellAccessible::TakeNameChange() {
 
 QString CellAccessible::CurrentName() const {
     const auto& area = static_cast<const CellArea&>(*widget());
-    QString name = CellName(area);
-    const bool x = ShowsMark(area, Mark::X);
-    const bool o = ShowsMark(area, Mark::O);
-    if (x) {
-        name += QStringLiteral(", X");
+    const std::optional<Mark> mark = area.shownMark();
+    if (!mark) {
+        return CellName(area) + QStringLiteral(", vide");
     }
-    if (o) {
-        name += QStringLiteral(", O");
-    }
-    if (!x && !o) {
-        name += QStringLiteral(", vide");
-    }
-    return name;
+    return CellName(area) + (*mark == Mark::X ? QStringLiteral(", X") : QStringLiteral(", O"));
 }
 
-void InstallCellAccessibility() {
-    static bool installed = false;
-    if (!installed) {
-        QAccessible::installFactory(&Factory);
-        installed = true;
+QAccessibleInterface* BoardElementAccessible(QObject* object) {
+    if (auto* area = qobject_cast<CellArea*>(object)) {
+        return new CellAccessible(area);
     }
+    if (auto* picture = qobject_cast<PictureBox*>(object)) {
+        return new PictureAccessible(picture);
+    }
+    return nullptr;
 }
 
 void NotifyCellNames(QWidget& form) {

@@ -8,7 +8,7 @@ class CellArea;
 
 // What assistive technology sees of a cell area: a push button named after the cell and the
 // mark it shows ("a1, X", "a1, O", "a1, vide"), whose press action runs the cell as a click
-// does. The name is read from the cell's own mark pictures, so it tells what is on screen.
+// does. The mark is the one the board window last told the area it shows.
 class CellAccessible : public QAccessibleWidget {
 public:
     explicit CellAccessible(CellArea* area);
@@ -28,13 +28,12 @@ private:
     QString notified_name_;
 };
 
-// Makes every cell area use CellAccessible, presents the program's windows as windows, with
-// their spoken notices, and every other widget in the screen's pixels; call before the first
-// window is shown.
-void InstallCellAccessibility();
+// The interfaces of the board's elements: CellAccessible for a cell area, and a mark picture's,
+// visible while its picture is shown; null for any other object. For InstallAccessibility.
+QAccessibleInterface* BoardElementAccessible(QObject* object);
 
 // Tells assistive technology about every cell of `form` whose name has changed; the board
-// window calls it whenever it has brought its mark pictures up to date.
+// window calls it whenever it has told its cell areas their marks.
 void NotifyCellNames(QWidget& form);
 
 }  // namespace trimorra::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "cell.h"
 #include "ending/closing_click.h"
@@ -21,6 +22,10 @@ public:
 
     Cell cell() const { return cell_; }
 
+    // The mark the board shows on the cell, as the board window last told it; none at first.
+    std::optional<Mark> shownMark() const { return mark_; }
+    void SetShownMark(std::optional<Mark> mark) { mark_ = mark; }
+
     // Runs the cell as a click does; for assistive technology, which presses without a mouse.
     void Press() { Q_EMIT pressed(); }
 
@@ -39,6 +44,7 @@ protected:
 private:
     Cell cell_;
     ClosingClick& closing_click_;
+    std::optional<Mark> mark_;
     bool pressed_ = false;
 };
 

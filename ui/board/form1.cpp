@@ -42,8 +42,6 @@ struct Form1::ShownEnding {
     ClosingClickWatch closing;
 };
 
-const WindowFrame Form1::kFrame = kForm1Frame;
-
 Form1::Form1(Announcer& announcer, SecondaryWindows& windows, Clock& clock, Generator& generator,
              AssistiveTechnology& technology)
     : windows_(windows),
@@ -51,7 +49,7 @@ Form1::Form1(Announcer& announcer, SecondaryWindows& windows, Clock& clock, Gene
       notice_(new SpokenNotice(*this)),
       repeats_(technology) {
     setObjectName(QStringLiteral("Form1"));
-    ApplyFrame(*this, kForm1Frame);
+    place_ = &ApplyFrame(*this, kForm1Frame);
     CreateCells();
     CreateLines();
     CreateButtons();
@@ -61,6 +59,10 @@ Form1::Form1(Announcer& announcer, SecondaryWindows& windows, Clock& clock, Gene
 }
 
 Form1::~Form1() = default;
+
+void Form1::Open() {
+    ShowFrame(*place_, kForm1Frame);
+}
 
 void Form1::a1_Click() {
     CellClick(Cell::a1);
@@ -166,8 +168,13 @@ void Form1::CellClick(Cell cell) {
 
 void Form1::ShowBoard() {
     for (Cell cell : kBoardOrder) {
-        x_pictures_[Index(cell)]->setShown(board().Shows(cell, Mark::X));
-        o_pictures_[Index(cell)]->setShown(board().Shows(cell, Mark::O));
+        const bool x = board().Shows(cell, Mark::X);
+        const bool o = board().Shows(cell, Mark::O);
+        x_pictures_[Index(cell)]->setShown(x);
+        o_pictures_[Index(cell)]->setShown(o);
+        areas_[Index(cell)]->SetShownMark(x   ? std::optional(Mark::X)
+                                          : o ? std::optional(Mark::O)
+                                              : std::nullopt);
     }
     NotifyCellNames(*this);
 }
@@ -175,6 +182,7 @@ void Form1::ShowBoard() {
 void Form1::CreateCells() {
     for (Cell cell : kBoardOrder) {
         auto* area = new CellArea(cell, closing_click_, this);
+        areas_[Index(cell)] = area;
         connect(area, &CellArea::clicked, this,
                 [this, area](QPointF global) { Click(*area, global); });
         connect(area, &CellArea::pressed, this, [this, area] { Press(*area); });

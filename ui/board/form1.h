@@ -7,7 +7,6 @@
 #include "a11y/repeat_filter.h"
 #include "announcer.h"
 #include "cell.h"
-#include "desktop/window_frame.h"
 #include "ending/closing_click.h"
 #include "game.h"
 #include "random_draws.h"
@@ -20,6 +19,7 @@ namespace trimorra::ui {
 class CellArea;
 class PictureBox;
 class SpokenNotice;
+class WindowPlace;
 
 // What the board window asks of the rest of the program: the information and help windows.
 class SecondaryWindows {
@@ -40,14 +40,15 @@ class Form1 : public QWidget, private TurnListener {
     Q_OBJECT
 
 public:
-    static const WindowFrame kFrame;
-
     // `technology` tells whether a screen reader listens, and times its repeated commands.
     Form1(Announcer& announcer, SecondaryWindows& windows, Clock& clock, Generator& generator,
           AssistiveTechnology& technology = SystemAssistiveTechnology());
     ~Form1() override;
 
     const Board& board() const { return game_.board(); }
+
+    // Shows the board window at its place, or brings it to the front.
+    void Open();
 
     void a1_Click();
     void a2_Click();
@@ -89,7 +90,9 @@ private:
     void CreateButtons();
 
     SecondaryWindows& windows_;
+    WindowPlace* place_ = nullptr;
     Game game_;
+    std::array<CellArea*, kCellCount> areas_{};
     std::array<PictureBox*, kCellCount> x_pictures_{};
     std::array<PictureBox*, kCellCount> o_pictures_{};
     SpokenNotice* notice_;

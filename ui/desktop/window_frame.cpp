@@ -20,7 +20,7 @@ constexpr Qt::WindowFlags kFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::Wi
 
 }  // namespace
 
-void ApplyFrame(QWidget& window, const WindowFrame& frame) {
+WindowPlace& ApplyFrame(QWidget& window, const WindowFrame& frame) {
     window.setWindowFlags(kFlags);
     window.setWindowTitle(QString::fromUtf8(frame.caption));
     window.setWindowIcon(LadybirdIcon());
@@ -29,12 +29,13 @@ void ApplyFrame(QWidget& window, const WindowFrame& frame) {
     window.setGeometry(ToPixels(frame.client));
     window.setFixedSize(window.size());
     OfferMoveAndCloseOnly(window);
-    new WindowPlace(window, window.geometry());
+    return *new WindowPlace(window, window.geometry());
 }
 
-void ShowFrame(QWidget& window, const WindowFrame& frame) {
-    if (auto* place = window.findChild<WindowPlace*>(); place && !window.isVisible()) {
-        place->BeforeShow();
+void ShowFrame(WindowPlace& place, const WindowFrame& frame) {
+    QWidget& window = place.window();
+    if (!window.isVisible()) {
+        place.BeforeShow();
     }
     if (!frame.taskbarEntry) {
         KeepOutOfTaskbar(window);

@@ -75,12 +75,7 @@ bool HeldAtScreenSize(xcb_connection_t* c, xcb_window_t window) {
 // the hints as it takes the window on.
 class FunctionKeeper final : public QObject {
 public:
-    static constexpr char kName[] = "FunctionKeeper";
-
-    explicit FunctionKeeper(QWidget& window) : QObject(&window) {
-        setObjectName(QString::fromLatin1(kName));
-        window.installEventFilter(this);
-    }
+    explicit FunctionKeeper(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -141,11 +136,7 @@ void OfferMoveAndCloseOnly(QWidget& window) {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         return;
     }
-    // Found by name: without a meta-object of its own, a search by type would take any child.
-    if (window.findChild<QObject*>(QString::fromLatin1(FunctionKeeper::kName),
-                                   Qt::FindDirectChildrenOnly) == nullptr) {
-        new FunctionKeeper(window);
-    }
+    new FunctionKeeper(window);
     if (window.isVisible()) {
         WriteHints(window);
     }

@@ -9,7 +9,7 @@ namespace trimorra::ui {
 // along with any other function, even for a window whose size is fixed, and writes its request
 // again whenever the window is created or its flags change; this one is written over it before
 // every showing, and at once where the window is shown already. A window of fixed size that the
-// manager sizes all the same asks for its size back.
+// manager sizes all the same asks for its size back. Called once for a window, as it is made.
 void OfferMoveAndCloseOnly(QWidget& window);
 
 }  // namespace trimorra::ui

@@ -28,6 +28,8 @@ public:
     // Owned by the window, which it keeps in place from then on.
     WindowPlace(QWidget& window, QRect stated);
 
+    QWidget& window() const { return window_; }
+
     // Puts the hidden window where it is to be shown next.
     void BeforeShow();
 

@@ -27,26 +27,15 @@ QPlainTextEdit* AddHelpText(QWidget* window) {
 
 }  // namespace
 
-const WindowFrame HelpWindow::kFrame = kHelpFrame;
-
-HelpWindow::HelpWindow() {
-    setObjectName(QStringLiteral("aide"));
-    ApplyFrame(*this, kFrame);
+HelpWindow::HelpWindow() : SecondaryWindow("aide", kHelpFrame) {
     AddElements();
     PlaceAndStack(*this, kHelpPlaces);
 }
 
 void HelpWindow::AddElements() {
     QPlainTextEdit* text = AddHelpText(this);
-    auto* ok = new QPushButton(QStringLiteral("ok"), this);
-    ok->setObjectName(QStringLiteral("Command1"));
-    connect(ok, &QPushButton::clicked, this, &HelpWindow::Command1_Click);
-    setTabOrder(text, ok);
+    setTabOrder(text, AddOk());
     text->setFocus();
-}
-
-void HelpWindow::Command1_Click() {
-    hide();
 }
 
 }  // namespace trimorra::ui

@@ -1,23 +1,16 @@
 #pragma once
 
-#include <QWidget>
-
-#include "desktop/window_frame.h"
+#include "desktop/secondary_window.h"
 
 namespace trimorra::ui {
 
 // The help window `aide`: advice on how to play better. Its "ok" hides it; the text keeps its
 // scroll position while the window is hidden.
-class HelpWindow : public QWidget {
+class HelpWindow : public SecondaryWindow {
     Q_OBJECT
 
 public:
-    static const WindowFrame kFrame;
-
     HelpWindow();
-
-private Q_SLOTS:
-    void Command1_Click();
 
 private:
     void AddElements();

@@ -83,12 +83,8 @@ void PrepareInformationFonts() {
     }
 }
 
-const WindowFrame InformationWindow::kFrame = kInformationFrame;
-
-InformationWindow::InformationWindow() {
-    setObjectName(QStringLiteral("about"));
+InformationWindow::InformationWindow() : SecondaryWindow("about", kInformationFrame) {
     setAccessibleDescription(InformationDescription());
-    ApplyFrame(*this, kFrame);
     AddElements();
     PlaceAndStack(*this, kInformationPlaces);
 }
@@ -104,9 +100,7 @@ void InformationWindow::AddElements() {
     AddLabel(this, "Label2", kInformationAuthor);
     contact_ = AddTextBox(this, kContact);
 
-    auto* ok = new QPushButton(QStringLiteral("ok"), this);
-    ok->setObjectName(QStringLiteral("Command1"));
-    connect(ok, &QPushButton::clicked, this, &InformationWindow::Command1_Click);
+    QPushButton* ok = AddOk();
 
     description_ = AddTextBox(this, kDescription);
     // The labels and the picture hold tab places too, but never take the focus.
@@ -129,10 +123,6 @@ void InformationWindow::setVisible(bool visible) {
     FitTextToBox(description_, kDescription.text, SizeOf(kDescription));
     // Asking its metrics makes the title's engine, which the first drawing would make otherwise.
     static_cast<void>(findChild<QLabel*>(QStringLiteral("Label1"))->fontMetrics().height());
-}
-
-void InformationWindow::Command1_Click() {
-    hide();
 }
 
 }  // namespace trimorra::ui

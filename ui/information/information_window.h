@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QWidget>
-
-#include "desktop/window_frame.h"
+#include "desktop/secondary_window.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -10,18 +8,13 @@ class QPlainTextEdit;
 namespace trimorra::ui {
 
 // The information window `about`: title, author, description, contact. Its "ok" hides it.
-class InformationWindow : public QWidget {
+class InformationWindow : public SecondaryWindow {
     Q_OBJECT
 
 public:
-    static const WindowFrame kFrame;
-
     InformationWindow();
 
     void setVisible(bool visible) override;
-
-private Q_SLOTS:
-    void Command1_Click();
 
 private:
     void AddElements();

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <optional>
 
+#include "a11y/accessibility.h"
 #include "announcement_watch.h"
 #include "board/cell_accessible.h"
 #include "board_window_test.h"
@@ -131,7 +132,7 @@ private:
 
 private Q_SLOTS:
     void initTestCase() {
-        trimorra::ui::InstallCellAccessibility();
+        trimorra::ui::InstallAccessibility(&trimorra::ui::BoardElementAccessible);
         QGuiApplication::styleHints()->setMouseDoubleClickInterval(kInterval);
     }
     void init() {

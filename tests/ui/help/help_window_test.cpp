@@ -17,7 +17,6 @@
 
 using trimorra::ui::ContrastRatio;
 using trimorra::ui::HelpWindow;
-using trimorra::ui::ShowFrame;
 
 namespace {
 
@@ -36,11 +35,13 @@ Q_DECLARE_METATYPE(Scroll)
 class HelpWindowTest : public SecondaryWindowTest {
     Q_OBJECT
 
-    std::unique_ptr<QWidget> Make() const override { return std::make_unique<HelpWindow>(); }
+    std::unique_ptr<trimorra::ui::SecondaryWindow> Make() const override {
+        return std::make_unique<HelpWindow>();
+    }
 
     Facts WindowFacts() const override {
         return {QStringLiteral("aide"), QStringLiteral("aides (ou comment devenir meilleur)"),
-                QRect(251, 214, 395, 231), Qt::Window, &HelpWindow::kFrame};
+                QRect(251, 214, 395, 231), Qt::Window};
     }
 
     QVector<Place> Places() const override {

@@ -18,7 +18,6 @@
 #include "window_reading.h"
 
 using trimorra::ui::InformationWindow;
-using trimorra::ui::ShowFrame;
 
 // What a player might do to move a text box's rows: the moves down need a text that runs past
 // the bottom, the one sideways a row wider than the box.
@@ -118,12 +117,14 @@ void Apply(Nudge nudge, QPlainTextEdit* box) {
 class InformationWindowTest : public SecondaryWindowTest {
     Q_OBJECT
 
-    std::unique_ptr<QWidget> Make() const override { return std::make_unique<InformationWindow>(); }
+    std::unique_ptr<trimorra::ui::SecondaryWindow> Make() const override {
+        return std::make_unique<InformationWindow>();
+    }
 
     // A plain window, not a dialog: no window manager keeps it above the board.
     Facts WindowFacts() const override {
         return {QStringLiteral("about"), QStringLiteral("Infos"), QRect(284, 237, 362, 226),
-                Qt::Window, &InformationWindow::kFrame};
+                Qt::Window};
     }
 
     QVector<Place> Places() const override {

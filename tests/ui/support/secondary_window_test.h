@@ -9,9 +9,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QVector>
+#include <QWindow>
 #include <memory>
 
-#include "desktop/window_frame.h"
+#include "desktop/secondary_window.h"
 #include "window_reading.h"
 
 // The checks that the information and help windows share. Each window's test class derives
@@ -25,7 +26,6 @@ protected:
         QString title;
         QRect client;
         Qt::WindowType type;
-        const trimorra::ui::WindowFrame* frame;
     };
     struct Place {
         const char* name;
@@ -38,7 +38,7 @@ protected:
         bool scrollBar;
     };
 
-    virtual std::unique_ptr<QWidget> Make() const = 0;
+    virtual std::unique_ptr<trimorra::ui::SecondaryWindow> Make() const = 0;
     virtual Facts WindowFacts() const = 0;
     virtual QVector<Place> Places() const = 0;
     virtual QVector<MenuTarget> MenuTargets() const = 0;
@@ -51,7 +51,7 @@ protected:
     }
 
     void ShowAndActivate() {
-        trimorra::ui::ShowFrame(*window_, *WindowFacts().frame);
+        window_->Open();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     }
 
@@ -64,7 +64,7 @@ protected:
         }
     }
 
-    std::unique_ptr<QWidget> window_;
+    std::unique_ptr<trimorra::ui::SecondaryWindow> window_;
 
 private:
     // Any menu that opens is closed again at once, so that a failing check cannot hang.
@@ -142,9 +142,34 @@ private Q_SLOTS:
         CheckEveryPlace();
     }
 
+    // The close box's request comes from the window system, as Qt hands it to the native
+    // window: it hides the window and keeps its native window. The program's own close, as
+    // at its end, closes it, native window and all.
+    void closeRequests_data() {
+        QTest::addColumn<bool>("byCloseBox");
+        QTest::newRow("the close box") << true;
+        QTest::newRow("the program's close") << false;
+    }
+    void closeRequests() {
+        QFETCH(bool, byCloseBox);
+        ShowAndActivate();
+        QPointer<QWidget> guard(window_.get());
+        const QPlatformWindow* native = window_->windowHandle()->handle();
+        QVERIFY(native != nullptr);
+        if (byCloseBox) {
+            CloseByCloseBox(*window_);
+        } else {
+            QVERIFY(window_->close());
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(guard);
+        QVERIFY(window_->isHidden());
+        QCOMPARE(window_->windowHandle()->handle() == native, byCloseBox);
+    }
+
     void showingTwiceLeavesOneWindow() {
-        trimorra::ui::ShowFrame(*window_, *WindowFacts().frame);
-        trimorra::ui::ShowFrame(*window_, *WindowFacts().frame);
+        window_->Open();
+        window_->Open();
         int shown = 0;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             shown += top->isVisible() && top->objectName() == WindowFacts().objectName ? 1 : 0;

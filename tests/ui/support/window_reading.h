@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTest>
 #include <QTextBlock>
 #include <QWidget>
+#include <QWindow>
 
 // What a text box shows, one entry per stored line break; a text ending in a break has an
 // empty last entry.
@@ -47,4 +50,11 @@ inline void CheckFixedFrame(const QWidget* window, QRect client, Qt::WindowType 
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(!window->isModal());
     QCOMPARE(window->parentWidget(), nullptr);
+}
+
+// What the close box brings: the window system's request to close, as Qt hands it to the
+// native window.
+inline void CloseByCloseBox(QWidget& window) {
+    QCloseEvent request;
+    QCoreApplication::sendEvent(window.windowHandle(), &request);
 }
