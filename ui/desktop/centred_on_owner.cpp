@@ -25,11 +25,10 @@ constexpr int kTitleBarItems = 6;
 
 // The width that shows the caption whole in the title bar beside the manager's icon and
 // buttons. The manager's font and buttons are its own; the desktop's title font, as Qt has it,
-// and the height of the title bar around `framed`, another window of the program, or the
-// style's guess where it has none, come near. The dialog itself is not mapped yet when it is
-// sized: it has no frame to read.
-int CaptionWidth(const QWidget& dialog, const QWidget& framed) {
-    const QMargins frame = KnownFrame(framed);
+// and the height of the title bar in `frame`, another window's of the program, or the style's
+// guess where it has none, come near. The dialog itself is not mapped yet when it is sized:
+// it has no frame to read.
+int CaptionWidth(const QWidget& dialog, QMargins frame) {
     const int titleBar = frame.top() > frame.bottom()
                              ? frame.top() - frame.bottom()
                              : dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight);
@@ -50,7 +49,8 @@ CentredOnOwner::CentredOnOwner(QDialog& dialog, QWidget* owner) : dialog_(dialog
 }
 
 void CentredOnOwner::BeforeShowEvent() {
-    WidenForCaption();
+    owner_frame_ = owner_ ? KnownFrame(*owner_) : QMargins();
+    WidenForCaption(owner_ ? owner_frame_ : KnownFrame(dialog_));
 }
 
 void CentredOnOwner::AfterShowEvent() {
@@ -67,20 +67,18 @@ void CentredOnOwner::AfterShowEvent() {
     QRect client(QPoint(), dialog_.size());
     client.moveCenter(owner_->geometry().center());
     // The dialog is not mapped yet, so it has no frame to read: the owner's stands for it.
-    dialog_.setGeometry(
-        KeptInside(client, KnownFrame(*owner_), owner_->screen()->availableGeometry()));
+    dialog_.setGeometry(KeptInside(client, owner_frame_, owner_->screen()->availableGeometry()));
 }
 
 // A dialog sizes itself to its layout whenever the layout changes, so the width is asked of the
 // row its buttons stand in, which spans it: the buttons stay at their size and side, the text
 // where it is.
-void CentredOnOwner::WidenForCaption() {
+void CentredOnOwner::WidenForCaption(QMargins framed) {
     auto* buttons = dialog_.findChild<QDialogButtonBox*>();
     if (buttons == nullptr || dialog_.layout() == nullptr) {
         return;
     }
     const QMargins margins = dialog_.layout()->contentsMargins();
-    const QWidget& framed = owner_ ? *owner_ : dialog_;
     buttons->setMinimumWidth(CaptionWidth(dialog_, framed) - margins.left() - margins.right());
 }
 

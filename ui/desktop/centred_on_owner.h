@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QPointer>
 #include <QWidget>
 
@@ -31,11 +32,13 @@ public:
     void AfterShowEvent();
 
 private:
-    void WidenForCaption();
+    void WidenForCaption(QMargins framed);
     void TakeSizeAndPlace();
 
     QDialog& dialog_;
     QPointer<QWidget> owner_;
+    // The owner's frame, read once per showing: each reading costs round trips to the server.
+    QMargins owner_frame_;
 };
 
 }  // namespace trimorra::ui
